@@ -1,7 +1,12 @@
 #pragma once
 // A file system for tests: the real one, except that it can fail the n-th write or stop
-// writing altogether after it, as a full disk or a crash would. Writes are WriteAt,
-// Truncate and Rename calls and the creation of a file; reads are never failed.
+// writing altogether after it, as a failing or full disk would. Writes are WriteAt,
+// Truncate and Rename calls and the creation of a file; with CountSyncs(true), File::Sync and
+// Env::SyncDirectory count as writes too (a failed sync leaves the outcome unknown: the data
+// may or may not be on the disk). Reads are never failed. A failed call sets errno: EIO for a
+// single failure, ENOSPC for every failure from then on.
+#include <errno.h>
+
 #include <memory>
 #include <string>
 
@@ -9,28 +14,36 @@
 
 class FaultEnv : public EnvWrapper {
  public:
-  // The n-th write from now (1 = the next one) fails; the others go through.
+  // The n-th write from now (1 = the next one) fails with EIO; the others go through.
   void FailWrite(int n) { Arm(n, false); }
-  // The n-th write from now and every later one fail, as after a crash.
+  // The n-th write from now and every later one fail with ENOSPC, as on a full disk.
   void StopWritesFrom(int n) { Arm(n, true); }
   // Every write goes through again.
   void Heal() { fail_at_ = 0; }
+  // Syncs count as writes (and can fail) when on; off by default.
+  void CountSyncs(bool on) { count_syncs_ = on; }
   // Files can be opened for reading only, as on a read-only disk or file.
   void DenyReadWrite(bool deny) { deny_rw_ = deny; }
   // Writes attempted since the env was made.
   int writes() const { return writes_; }
 
-  // Called for each write; false when it is to fail.
+  // Called for each write; false (with errno set) when it is to fail.
   bool AllowWrite() {
     ++writes_;
     if (fail_at_ == 0 || writes_ < fail_at_) return true;
     if (!sticky_ && writes_ > fail_at_) return true;
+    errno = sticky_ ? ENOSPC : EIO;
     return false;
   }
+  // Called for each sync: a write when syncs count, else always allowed.
+  bool AllowSync() { return !count_syncs_ || AllowWrite(); }
 
   std::unique_ptr<File> Open(const std::string& path, OpenMode mode) override;
   bool Rename(const std::string& from, const std::string& to) override {
     return AllowWrite() && EnvWrapper::Rename(from, to);
+  }
+  bool SyncDirectory(const std::string& path) override {
+    return AllowSync() && EnvWrapper::SyncDirectory(path);
   }
 
  private:
@@ -42,9 +55,10 @@ class FaultEnv : public EnvWrapper {
   int fail_at_ = 0;
   bool deny_rw_ = false;
   bool sticky_ = false;
+  bool count_syncs_ = false;
 };
 
-// A real file whose writes ask the env first.
+// A real file whose writes and syncs ask the env first.
 class FaultFile : public FileWrapper {
  public:
   FaultFile(std::unique_ptr<File> real, FaultEnv* env) : FileWrapper(std::move(real)), env_(env) {}
@@ -54,6 +68,7 @@ class FaultFile : public FileWrapper {
   bool Truncate(uint64_t size) override {
     return env_->AllowWrite() && FileWrapper::Truncate(size);
   }
+  bool Sync() override { return env_->AllowSync() && FileWrapper::Sync(); }
 
  private:
   FaultEnv* env_;
