@@ -5,12 +5,14 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <string>
 #include <vector>
 
+#include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_platform.h"
 
 namespace qtp {
@@ -122,6 +124,11 @@ QApplication* StartApplication(int& argc, char** argv) {
   app->setQuitOnLastWindowClosed(false);  // windows end when the framework destroys them
   SpeakChinese(app);
   return app;
+}
+
+void ShowAsProgram(const char* name, const std::string& icon_asset) {
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(name));
+  QApplication::setWindowIcon(QIcon(AssetPixmap(icon_asset)));
 }
 
 }  // namespace qtp
