@@ -132,6 +132,34 @@ done
 check "after the clean the installed program is there" test -x "$dir/rentdesk"
 cp "$src/scripts/install.sh" "$checkout/scripts/install.sh"  # the one under test, tracked or not
 
+# ---- The restore that the guide and the README give works as written, from any folder ----
+# The commands of the guide's restore steps, and of the README's block after "To restore".
+guide_restore() {
+  awk '/<h3 id="restore">/ { on = 1 } on && /<\/ol>/ { on = 0 }
+       on && /<pre>/ { pre = 1 } on && pre { print } /<\/pre>/ { pre = 0 }' "$src/docs/使用教程.html" |
+    sed 's/<[^>]*>//g; s/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g'
+}
+readme_restore() {
+  awk '/To restore/ { seen = 1 } seen && /^```/ { if (block) exit; block = 1; next } block { print }' \
+    "$src/README.md"
+}
+for source in guide readme; do
+  commands=$(${source}_restore)
+  check "the $source gives the restore commands" grep -q '^cp ' <<<"$commands"
+  stamp=$(grep -o '租赁数据备份/[^/]*/' <<<"$commands" | head -1 | cut -d/ -f2)
+  backup=$home/租赁数据备份/$stamp
+  mkdir -p "$backup"
+  head -c 3000 /dev/urandom >"$backup/合同.rdb"
+  head -c 1000 /dev/urandom >"$backup/合同.rdt"
+  anywhere=$(mktemp -d "$work/anywhere.XXXXXX")
+  (cd "$anywhere" && HOME=$home bash -euo pipefail -c "$commands")
+  check "the $source's restore commands run" test $? -eq 0
+  for f in 合同.rdb 合同.rdt; do
+    check "the $source's restore brings $f back" same_bytes "$backup/$f" "$dir/$f"
+  done
+  check "the $source's restore leaves the settings as they were" same_bytes "$work/kept2/配置.ini" "$dir/配置.ini"
+done
+
 # ---- Other folders: the XDG data home, a folder named by RENTDESK_DIR ----
 home=$work/home3
 mkdir -p "$home"
