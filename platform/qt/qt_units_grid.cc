@@ -120,6 +120,7 @@ void WireTable(WindowView* view, ui::Unit& u, QTableView* table) {
   table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
   new GridKeys(view, u, table);
   new KeyReporter(view, u, table, true);
+  new ShownCursorKeys(view, u, table);
   new RightUpReporter(view, u, table);
   // A press on the cell Qt already had as its current one (taken with the focus, which the
   // model is not told of) changes no current cell: it is reported here as the click it is.

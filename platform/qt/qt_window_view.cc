@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -203,6 +204,13 @@ void WindowView::LayOutClient() {
 
 void WindowView::closeEvent(QCloseEvent* event) {
   event->ignore();  // the model decides whether the window goes
+  if (Live()) ui::user::Close(*model_);
+}
+
+void WindowView::keyPressEvent(QKeyEvent* event) {
+  const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+  if (!escape || !model_->modal) return QWidget::keyPressEvent(event);
+  event->accept();
   if (Live()) ui::user::Close(*model_);
 }
 

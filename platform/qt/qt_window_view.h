@@ -53,6 +53,9 @@ class WindowView : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Esc that no unit took (an open cell editor or list takes its own) closes a modal window as
+  // its close box does.
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
