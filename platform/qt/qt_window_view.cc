@@ -214,9 +214,8 @@ namespace {
 // window of the program has it; the frame the windows were laid out for while none is shown.
 QSize DesktopFrame() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || !dynamic_cast<WindowView*>(w)) continue;
-    const QRect outer = w->frameGeometry(), inner = w->geometry();
-    if (outer.size() != inner.size()) return outer.size() - inner.size();
+    if (w->isVisible() && dynamic_cast<WindowView*>(w))
+      return w->frameGeometry().size() - w->geometry().size();
   }
   return QSize(kFrameWidth, kFrameHeight);
 }
