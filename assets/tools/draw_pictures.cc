@@ -199,14 +199,19 @@ void DrawSheet(QPainter& p, QRectF r) {
     p.drawLine(QPointF(r.left() + 6, y), QPointF(r.right() - 6, y));
 }
 
+// A contract's red seal.
+void DrawSeal(QPainter& p, QPointF centre, double radius) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(210, 40, 40));
+  p.drawEllipse(centre, radius, radius);
+}
+
 QImage ContractsIcon() {
   QPainter p;
   QImage img;
   IconTile(QColor(40, 110, 190), p, img);
   DrawSheet(p, QRectF(16, 10, 32, 42));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(210, 40, 40));
-  p.drawEllipse(QPointF(40, 44), 8, 8);  // the seal
+  DrawSeal(p, QPointF(40, 44), 8);
   p.end();
   return img;
 }
@@ -311,9 +316,7 @@ QImage RentdeskIcon(int size) {
   p.drawLine(QPointF(10, 28), QPointF(20, 14));
   p.drawLine(QPointF(20, 42), QPointF(30, 28));
   DrawSheet(p, QRectF(26, 22, 28, 34));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(210, 40, 40));
-  p.drawEllipse(QPointF(47, 48), 6.5, 6.5);  // the seal
+  DrawSeal(p, QPointF(47, 48), 6.5);
   p.end();
   return img;
 }

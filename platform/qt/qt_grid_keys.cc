@@ -175,15 +175,19 @@ bool ShownCursorKeys::eventFilter(QObject* watched, QEvent* event) {
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
   const QModelIndex at = table_->currentIndex();
-  if (!at.isValid() || table_->indexWidget(at) || !unit_.grid) return false;
+  if (at.isValid() && !table_->indexWidget(at)) TellCursorCell(unit_, at);
+  return false;
+}
+
+void TellCursorCell(ui::Unit& u, const QModelIndex& at) {
+  if (!u.grid) return;
   int row = at.row(), col = at.column();
-  if (const GridMerge* merge = unit_.grid->MergeAt(row, col)) {
+  if (const GridMerge* merge = u.grid->MergeAt(row, col)) {
     row = merge->anchor_row;
     col = merge->anchor_col;
   }
-  if (unit_.grid->cursor_row() != row || unit_.grid->cursor_col() != col)
-    ui::user::GridClick(unit_, at.row(), at.column());
-  return false;
+  if (u.grid->cursor_row() != row || u.grid->cursor_col() != col)
+    ui::user::GridClick(u, at.row(), at.column());
 }
 
 }  // namespace qtp

@@ -51,6 +51,9 @@ class ShownCursorKeys : public QObject {
   QTableView* table_;
 };
 
+// Tells the model of the cell `at` that the table shows as its cursor (a joined cell as its
+// first cell) as the user's click, unless the model has its cursor there already.
+void TellCursorCell(ui::Unit& u, const QModelIndex& at);
 // True when a Tab (forward) or Shift+Tab (back) with the key's modifiers leaves the table from
 // the cell `at` instead of moving to another of its cells: Ctrl held, at the last cell
 // (forward) or the first one (back), or no cell to move to.

@@ -35,18 +35,6 @@ using qtest::TypeKeys;
 
 class Keyboard : public qtapp::QtAppTest {
  protected:
-  // Opens the window shown and active, as the desktop gives it the keyboard.
-  static void OpenActive(const ui::WindowDecl& decl) {
-    Open(decl);
-    QWidget* window = WidgetOf(ui::WindowRef{decl.name});
-    ASSERT_NE(window, nullptr);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  }
-  template <ui::Kind K, typename T = QWidget>
-  static T* Widget(ui::Ref<K> ref) {
-    return qobject_cast<T*>(static_cast<QObject*>(U(ref).realisation));
-  }
   // A key as the keyboard sends it to whatever has the focus, then what it set off.
   static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
@@ -66,14 +54,6 @@ class Keyboard : public qtapp::QtAppTest {
     });
     loop.exec();
     Settle();
-  }
-  // The contract's docket file written out and open, as the contract pick leaves it.
-  void PickFirstContract() {
-    ThreeContracts();
-    ASSERT_TRUE(SelectTable("合同"));
-    ASSERT_TRUE(GoToRecord(1));
-    PickedContract.record = 1;
-    ASSERT_TRUE(OpenPickedContractDockets());
   }
   // Loads the window modally, as the programs load every working window; `meanwhile` runs in
   // its loop once it shows. A window still open after 10 s is closed (the test has failed).
