@@ -4,11 +4,11 @@
 
 #include "common/dates.h"
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/quantities.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/docket_edit.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "settlement/settlement_window.h"
 
 namespace {

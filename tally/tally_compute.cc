@@ -2,8 +2,8 @@
 #include "tally/tally_compute.h"
 
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/length_classes.h"
 #include "tally/tally_window.h"
 

@@ -1,8 +1,8 @@
 // The two layouts of the tally grid: two groups of 27 length classes side by side, or one
 // column of 53 classes; the fastener count has a row of its own in both.
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/length_classes.h"
 #include "tally/tally_window.h"
 

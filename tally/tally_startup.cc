@@ -1,12 +1,12 @@
 // Start-up of tallybench and the tally window's small handlers.
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/ini.h"
 #include "common/message_box.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/table/templates.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/tally_commands.h"
 #include "tally/tally_compute.h"
 #include "tally/tally_window.h"

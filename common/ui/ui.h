@@ -265,11 +265,10 @@ struct WindowDecl {
 // ---- The live model ----
 class Window;
 
-// The grid model of a grid unit is made and freed by the grid service (common/grid).
+// The model of a grid unit (common/grid) is made with the unit and freed with it.
 struct GridModelDeleter {
   void operator()(GridModel* g) const;
 };
-GridModel* NewGridModel(const UnitDecl& decl);
 
 struct ListViewItem {
   std::vector<std::string> cells;
@@ -363,7 +362,7 @@ class Backend {
   virtual void Balloon(Unit& tip, int x, int y, const std::string& text, int icon) = 0;
   virtual void PlaySound(const ByteSet& wav, bool loop) = 0;
   // Prints or previews the grid's pages; 0 done, 1 no printer could be set up, 2 printing
-  // failed, 3 printed into the file GridPrintFile() (common/grid/grid_ops.h) for want of a
+  // failed, 3 printed into the file GridPrintFile() (common/ui/grid_ops.h) for want of a
   // printer.
   virtual int PrintGrid(Unit& grid, bool preview) = 0;
 };

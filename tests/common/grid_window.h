@@ -3,7 +3,7 @@
 // fixture that opens it against the script.
 #include <string>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "tests/common/ui_fixture.h"
 
 struct 表格窗口 {

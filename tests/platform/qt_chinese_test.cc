@@ -18,7 +18,7 @@
 #include <functional>
 #include <set>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "platform/qt/qt_print_preview.h"
 #include "tests/platform/qt_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <QTableView>
 
 #include "common/grid/grid_model.h"
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "tests/platform/qt_fixture.h"
 
 namespace {

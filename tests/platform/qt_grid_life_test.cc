@@ -2,7 +2,7 @@
 // questions Qt asks it meanwhile must not reach the freed unit (the sanitizer build sees it).
 #include <QTableView>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "tests/platform/qt_fixture.h"
 
 namespace {

@@ -21,8 +21,8 @@
 
 #include "common/files.h"
 #include "common/grid/grid_model.h"
-#include "common/grid/grid_ops.h"
 #include "common/grid/page_layout.h"
+#include "common/ui/grid_ops.h"
 #include "platform/qt/qt_grid_paint.h"
 #include "platform/qt/qt_print_preview.h"
 #include "platform/qt/qt_text.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "tests/platform/demo_window.h"
 #include "tests/platform/qt_fixture.h"
 

@@ -11,8 +11,8 @@
 
 #include "common/dates.h"
 #include "common/grid/grid_model.h"
-#include "common/grid/grid_ops.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "platform/qt/qt_balloon.h"
 #include "tests/platform/qt_clerk_keys.h"
 #include "tests/platform/qt_fixture.h"

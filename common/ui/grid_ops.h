@@ -91,6 +91,12 @@ std::string GridPrintFile();
 // Marks the row to be printed on the same page as the row below it (ClearGrid drops the
 // marks); false outside the grid. What the grid shows and stores is unchanged.
 bool KeepGridRowWithNext(ui::GridRef g, int row);
+// The grid's save file (common/grid/grid_file.h) written to path (created or truncated);
+// false when it cannot be written.
+bool ExportGridToFile(ui::GridRef g, const std::string& path);
+// Loads the save file at path into the grid; false (grid unchanged) when the file cannot be
+// read or is refused.
+bool ImportGridFromFile(ui::GridRef g, const std::string& path);
 
 // Properties.
 int GetGridRowCount(ui::GridRef g);
