@@ -16,9 +16,7 @@ constexpr int kFontSize = 23;
 constexpr const char* kFontFace = "微软雅黑";
 }  // namespace
 
-void PutCell(int row, int col, const Value& v) {
-  SetGridCellData(kGrid, row, col, kCellContent, v);
-}
+void PutCell(int row, int col, const Value& v) { SetGridCellData(kGrid, row, col, v); }
 
 void PutText(int row, int col, std::string text) {
   SetGridCellText(kGrid, row, col, std::move(text));

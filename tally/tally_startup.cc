@@ -70,10 +70,8 @@ void TallyWindow_OnResized() {
 
 void TallyWindow_OnFastenerCountChanged() {
   const std::string count = ui::GetText(W::FastenerCountBox);
-  if (ui::GetChecked(W::DoubleLayoutOption))
-    SetGridCellData(W::TallyGrid, 27, 4, kCellContent, count);
-  if (ui::GetChecked(W::SingleLayoutOption))
-    SetGridCellData(W::TallyGrid, 54, 1, kCellContent, count);
+  if (ui::GetChecked(W::DoubleLayoutOption)) SetGridCellData(W::TallyGrid, 27, 4, count);
+  if (ui::GetChecked(W::SingleLayoutOption)) SetGridCellData(W::TallyGrid, 54, 1, count);
 }
 
 void TallyWindow_OnComputeClick() { RecomputeTally(); }

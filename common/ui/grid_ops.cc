@@ -42,8 +42,8 @@ bool SetGridCursor(ui::GridRef g, int row, int col) {
   return Change(g, [&](GridModel& m) { return m.SetCursor(row, col); });
 }
 
-bool SetGridCellData(ui::GridRef g, int row, int col, GridCellDataKind kind, const Value& v) {
-  return Change(g, [&](GridModel& m) { return m.SetCellData(row, col, kind, v); });
+bool SetGridCellData(ui::GridRef g, int row, int col, const Value& v) {
+  return Change(g, [&](GridModel& m) { return m.SetCellData(row, col, v); });
 }
 
 bool SetGridCellText(ui::GridRef g, int row, int col, std::string text) {
