@@ -2,9 +2,9 @@
 // grid click and after a delete (disabled); in adding mode after 添加合同 and in editing mode
 // after 修改合同 (enabled). ContractAddMode and EditedContractRecord outlive the window.
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/table/table.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_window.h"
 #include "ledger/contract_window_form.h"
 #include "ledger/contract_window_grid.h"

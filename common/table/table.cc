@@ -143,9 +143,6 @@ bool ClearTable() {
   return t && SetStatus(t->Clear());
 }
 
-int LastTableStatus() { return table_internal::LastStatus(); }
-std::string LastTableErrorText() { return table_internal::LastStatusText(); }
-
 bool SortTableToFile(const std::string& target, const std::vector<std::string>& keys,
                      const std::vector<bool>& ascending, Durability durability) {
   TableFile* t = Current();

@@ -55,8 +55,3 @@ bool ClearTable();
 bool SortTableToFile(const std::string& target, const std::vector<std::string>& keys,
                      const std::vector<bool>& ascending = {},
                      Durability durability = Durability::kDurable);
-// The engine's status code of the last operation (0 = success).
-int LastTableStatus();
-// The text of a programming error met by the last ReadField ("未指定当前数据库或者指定数据库未打开"
-// or "指定字段不存在"), "" otherwise.
-std::string LastTableErrorText();

@@ -22,6 +22,9 @@ std::string OverFasteners(const std::string& excess) {
 std::string OverJacks(const std::string& excess) {
   return "顶托入库数量比出库数量多了" + excess + "个， 你确定要录入吗？这样会产生负租金。";
 }
+std::string OverBeams(const std::string& excess) {
+  return "工字钢入库数量比出库数量多了" + excess + "米， 你确定要录入吗？这样会产生负租金。";
+}
 
 // Each test works in the entry window of contract 甲, opened through the pick.
 class DocketEntryTest : public LedgerWindowTest {
@@ -130,18 +133,24 @@ TEST_F(DocketEntryTest, CancelOnTheFirstOverReturnStopsEverything) {
   EXPECT_EQ(Finish().size(), 1u);
 }
 
+// Each material returned beyond its balance is asked about, in material order, with its
+// excess and unit word; OK on each stores the docket.
 TEST_F(DocketEntryTest, OkOnEveryOverReturnStoresTheDocket) {
-  Rent({"10", "5"});
+  Rent({"10", "5", "2", "1.5"});
   Return();
-  Fill({"12", "7"});
+  Fill({"12", "7", "3", "4"});
   Enter();
   Expect(OverPipe("2"), kMbOkCancel);
   Expect(OverFasteners("2"), kMbOkCancel);
+  Expect(OverJacks("1"), kMbOkCancel);
+  Expect(OverBeams("2.5"), kMbOkCancel);
   Stored();
   const auto d = Finish();
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[1].pipe, -12);
   EXPECT_EQ(d[1].fasteners, -7);
+  EXPECT_EQ(d[1].jacks, -3);
+  EXPECT_EQ(d[1].beams, -4);
 }
 
 TEST_F(DocketEntryTest, ANegativeQuantityIsStoredAsTyped) {
