@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
 #include <limits>
 #include <random>
 #include <string>
@@ -27,6 +30,8 @@ TEST(RoundNumberTest, HalvesGoAwayFromZero) {
       {150, -2, 200},      {0.4999999, 0, 0},
       {1.0049999, 2, 1},   {-12.344999999, 2, -12.34},
       {2.499999999, 0, 2}, {1249.9999, -2, 1200},
+      {256.025, 2, 256.03}, {-256.025, 2, -256.03},
+      {98765.435, 2, 98765.44}, {1234567.125, 2, 1234567.13},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(RoundNumber(c.v, c.places), c.rounded) << c.v << " " << c.places;
@@ -81,12 +86,12 @@ std::string RoundDecimalText(const std::string& text, int places, bool* half) {
 }
 
 // Amounts as a clerk types them, with 1 to 9 whole digits and 1 to 6 decimals, round to the
-// double nearest their decimal rounding at every place inside their digits, bit for bit.
-// Exact halves are left to the table above: the stored double of a half may lie a hair
-// below it.
+// double nearest their decimal rounding at every place inside their digits, bit for bit;
+// exact halves go away from zero too, though the stored double of a half may lie a hair below
+// it (256.025 is stored as 256.02499999999998).
 TEST(RoundNumberTest, TypedDecimalsRoundAsWritten) {
   std::mt19937_64 random(11);
-  int checked = 0;
+  int halves = 0;
   for (int i = 0; i < 20000; ++i) {
     const int whole = 1 + static_cast<int>(random() % 9);
     const int decimals = 1 + static_cast<int>(random() % 6);
@@ -97,12 +102,29 @@ TEST(RoundNumberTest, TypedDecimalsRoundAsWritten) {
     const int places = static_cast<int>(random() % decimals) - static_cast<int>(random() % whole);
     bool half = false;
     const std::string rounded = RoundDecimalText(text, places, &half);
-    if (half) continue;
     ASSERT_EQ(RoundNumber(std::stod(text), places), std::stod(rounded))
         << text << " to " << places << " places";
-    ++checked;
+    halves += half;
   }
-  EXPECT_GT(checked, 19000);
+  EXPECT_GT(halves, 200);
+}
+
+// Every half cent a statement can meet, from 0.005 to 9,999,999.995 (every 7th cent of them),
+// goes up to the next cent, whatever its magnitude.
+TEST(RoundNumberTest, HalfCentsGoUpAtEveryMagnitude) {
+  char text[32];
+  int wrong = 0;
+  for (long cents = 0; cents < 1'000'000'000; cents += 7 + cents / 1000) {
+    std::snprintf(text, sizeof text, "%ld.%02ld5", cents / 100, cents % 100);
+    const double half = std::strtod(text, nullptr);
+    std::snprintf(text, sizeof text, "%ld.%02ld", (cents + 1) / 100, (cents + 1) % 100);
+    const double up = std::strtod(text, nullptr);
+    if (RoundNumber(half, 2) != up || RoundNumber(-half, 2) != -up) {
+      if (++wrong <= 5) ADD_FAILURE() << std::setprecision(17) << half << " gave "
+                                      << RoundNumber(half, 2);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(RoundNumberTest, SpecialValuesPassThrough) {
