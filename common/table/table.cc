@@ -144,6 +144,9 @@ bool ClearTable() {
 }
 
 int LastTableStatus() { return table_internal::LastStatus(); }
+bool LastOutcomeUnknown() {
+  return table_internal::LastStatus() == static_cast<int>(TableStatus::kUnknown);
+}
 std::string LastTableErrorText() { return table_internal::LastStatusText(); }
 
 bool SortTableToFile(const std::string& target, const std::vector<std::string>& keys,
