@@ -60,8 +60,8 @@ void ScriptedPlatform::Fail(const std::string& message) { throw ScriptFailure(me
 int ScriptedPlatform::MessageBox(const std::string& text, int flags, const std::string& title) {
   message_boxes_.push_back({text, flags, title});
   std::string shown = Describe(text, flags, title);
-  const bool scripted = !steps_.empty() && steps_.front().message_box &&
-                        steps_.front().text == text;
+  const bool scripted =
+      !steps_.empty() && steps_.front().message_box && steps_.front().text == text;
   if (!scripted && HasButton(flags, kPressOk) &&
       std::find(allowed_.begin(), allowed_.end(), text) != allowed_.end())
     return kPressOk;

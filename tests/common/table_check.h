@@ -45,8 +45,8 @@ inline std::string Problems(const std::string& rdb_path) {
   std::map<int32_t, std::string> owner;
   for (int32_t r = 0; r < count; ++r) {
     for (const auto& [field, offset] : chains) {
-      const std::string who = "record " + std::to_string(r + 1) + " field " +
-                              std::to_string(field + 1);
+      const std::string who =
+          "record " + std::to_string(r + 1) + " field " + std::to_string(field + 1);
       int32_t cur = Word(t, start + static_cast<size_t>(r) * size + offset);
       for (int steps = 0; cur != 0; ++steps) {
         if (cur < 1 || cur >= inside) {

@@ -60,7 +60,8 @@ inline bool RecordTexts(const std::string& path, bool dockets, const std::string
   }
   CloseTable("读");
   for (size_t r = 0; r < sets.size(); ++r)
-    for (const ByteSet& b : sets[r]) (*records)[r] += "\n  " + (dockets ? DocketsOf(b, scratch) : Digest(b));
+    for (const ByteSet& b : sets[r])
+      (*records)[r] += "\n  " + (dockets ? DocketsOf(b, scratch) : Digest(b));
   return true;
 }
 

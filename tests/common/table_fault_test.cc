@@ -102,15 +102,17 @@ TEST_F(TableFaultTest, EveryCallOfEveryOperationFailingLeavesWhatWasReported) {
   } kCases[] = {
       {"an append with a byte set",
        [] {
-         return Said(AppendRecord(
-             {int32_t{3}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, Pattern(1100, 3)}));
+         return Said(
+             AppendRecord({int32_t{3}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, Pattern(1100, 3)}));
        }},
       {"a byte set shortened",
        [] { return Said(GoToRecord(2) && WriteField("数据", Pattern(10, 4))); }},
       {"a byte set grown",
        [] { return Said(GoToRecord(1) && WriteField("数据", Pattern(2300, 5))); }},
       {"plain fields changed, the byte set kept",
-       [] { return Said(GoToRecord(1) && ModifyRecord({int32_t{11}, std::string("乙方")})); }},
+       [] {
+         return Said(GoToRecord(1) && ModifyRecord({int32_t{11}, std::string("乙方")}));
+       }},
       // A record marked deleted is gone at the next open, purged or not.
       {"a delete and its purge",
        [] {
@@ -137,7 +139,9 @@ TEST_F(TableFaultTest, AByteSetGrownFromFreeBlocksLeavesWhatWasReported) {
   CloseAllTables();
   rdb_ = FileBytes(Path("合同.rdb"));
   rdt_ = FileBytes(Path("合同.rdt"));
-  SweepEveryCall([] { return GoToRecord(2) && WriteField("数据", Pattern(1900, 6)); });
+  const int cases =
+      SweepEveryCall([] { return GoToRecord(2) && WriteField("数据", Pattern(1900, 6)); });
+  std::cout << "[ fault table ] " << cases << " cases\n";
 }
 
 // A store into a record, its retry, then a store into another record (the docket entry's
@@ -170,9 +174,9 @@ TEST_F(TableFaultTest, AStoreItsRetryAndAStoreIntoAnotherRecord) {
         ASSERT_EQ(got.size(), 2u);
         // The retry writes what the first store wrote: either one done means the new value;
         // a clean failure of the retry puts back whatever the first store left.
-        const Said one = retry == Said::kDone || first == Said::kDone ? Said::kDone
+        const Said one = retry == Said::kDone || first == Said::kDone       ? Said::kDone
                          : retry == Said::kFailed && first == Said::kFailed ? Said::kFailed
-                                                                              : Said::kUnknown;
+                                                                            : Said::kUnknown;
         fault_sweep::ExpectRecord(one, got[0], before[0], after[0], "the first record");
         fault_sweep::ExpectRecord(other, got[1], before[1], after[1], "the other record");
       });
