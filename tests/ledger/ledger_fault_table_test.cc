@@ -5,6 +5,7 @@
 // sound, every contract holds what the windows told the clerk, and the contract grid shows
 // what is stored.
 #include <iostream>
+#include <set>
 
 #include "ledger/contract_window.h"
 #include "ledger/docket_entry.h"
@@ -77,6 +78,13 @@ class LedgerFaultTableTest : public DocketEditTest {
     for (const auto& box : script_.message_boxes()) texts.push_back(box.text);
     return texts;
   }
+  // Notes the messages of a case; ExpectHeard tells whether every one of texts came in some
+  // case, so that the sweep is known to reach each way of failing.
+  void Note(const std::vector<std::string>& said) { heard_.insert(said.begin(), said.end()); }
+  void ExpectHeard(const std::vector<std::string>& texts) const {
+    for (const std::string& t : texts) EXPECT_EQ(heard_.count(t), 1u) << "no case said " << t;
+  }
+
   // The names the contract grid shows, taken while the window is open.
   void NoteGrid() {
     script_.Do([this] {
@@ -102,7 +110,7 @@ class LedgerFaultTableTest : public DocketEditTest {
   int SweepContractSave(const std::function<void()>& before_save) {
     TwoContracts();
     std::vector<std::string> after;
-    return fault_sweep::Run(
+    const int cases = fault_sweep::Run(
         env_,
         [&] {
           Reset({kContractFailed, kContractUnsure});
@@ -123,16 +131,20 @@ class LedgerFaultTableTest : public DocketEditTest {
             return;
           }
           ASSERT_LE(said.size(), 1u);
+          Note(said);
           const fault_sweep::Said s = said.empty()                 ? Said::kDone
                                       : said[0] == kContractFailed ? Said::kFailed
                                                                    : Said::kUnknown;
           fault_sweep::ExpectTable(s, got, before_, after);
         });
+    ExpectHeard({kContractFailed, kContractUnsure});
+    return cases;
   }
 
   FaultEnv env_;
   ByteSet rdb_, rdt_;
   std::vector<std::string> before_, grid_;
+  std::set<std::string> heard_;
 };
 
 // The clerk stores a docket into 甲 and closes (the close stores the working table again), then
@@ -167,6 +179,7 @@ TEST_F(LedgerFaultTableTest, DocketStoresTheirRetryAtTheCloseAndAStoreIntoAnothe
           return;
         }
         ASSERT_EQ(got.size(), 2u);
+        Note(said);
         size_t at = 0;
         for (size_t contract = 0; contract < 2; ++contract) {
           ASSERT_LT(at, said.size());
@@ -183,6 +196,7 @@ TEST_F(LedgerFaultTableTest, DocketStoresTheirRetryAtTheCloseAndAStoreIntoAnothe
         }
         EXPECT_EQ(at, said.size()) << "more messages than one per store";
       });
+  ExpectHeard({kStored, kKept, kCloseFailed, kCloseUnsure});
   std::cout << "[ fault table ] " << cases << " cases\n";
 }
 
@@ -246,11 +260,13 @@ TEST_F(LedgerFaultTableTest, SavingEditedDockets) {
           after = got;
           return;
         }
+        Note(said);
         const fault_sweep::Said s = said[0] == kEditSaved    ? Said::kDone
                                     : said[0] == kEditFailed ? Said::kFailed
                                                              : Said::kUnknown;
         fault_sweep::ExpectTable(s, got, before_, after);
       });
+  ExpectHeard({kEditFailed, kEditUnsure});
   std::cout << "[ fault table ] " << cases << " cases\n";
 }
 
