@@ -70,7 +70,10 @@ void ContractWindow_OnSaveClick() {
   if (EditedContractRecord < 1) return ShowNoRowChosen();
   GoToRecord(EditedContractRecord);
   if (!ModifyContractFromForm()) {
-    ShowMessageBox("添加合同失败");
+    // The grid stays as it was, unless the change may have reached the disk after all.
+    const bool unsure = LastOutcomeUnknown();
+    ShowContractSaveFailure();
+    if (unsure) FillContractGrid(W::高级表格1);
     return;
   }
   FillContractGrid(W::高级表格1);

@@ -110,6 +110,12 @@ void DocketEditWindow_OnSaveClick() {
   CloseTable(WorkingDocketAlias());
   CloseTable(SortedDocketAlias());
   const bool stored = sorted_open && StoreSortedCopy();
-  ShowMessageBox(stored ? "出租单修改成功" : "出租单修改失败");
+  if (stored) {
+    ShowMessageBox("出租单修改成功");
+  } else if (sorted_open && LastOutcomeUnknown()) {
+    ShowMessageBox("不能确定出租单是否已修改，请重新选择这个合同查看出租单");
+  } else {
+    ShowMessageBox("出租单修改失败");
+  }
   ui::DestroyWindowUnit(W::self);
 }

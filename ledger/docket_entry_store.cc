@@ -83,9 +83,12 @@ void AddDocketRecord() {
     return;
   }
   // The docket is in the contract before the clerk is told: a crash while the window is still
-  // open loses none that was acknowledged.
-  StoreWorkingDockets();
+  // open loses none that was acknowledged. When the contract cannot take it, it stays in the
+  // working table (so the grid is cleared all the same: entering it again would double it) and
+  // the close stores it.
+  const bool stored = StoreWorkingDockets() == DocketStore::kStored;
   SelectTable(WorkingDocketAlias());
-  ShowMessageBox("添加成功");
+  ShowMessageBox(stored ? "添加成功"
+                        : "出租单已留在本窗口中，但还没有存入合同，关闭窗口时会再存一次");
   ClearGridCells(W::高级表格1, 1, kValueColumn, kRemarkRow, kValueColumn);
 }

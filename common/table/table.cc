@@ -143,6 +143,10 @@ bool ClearTable() {
   return t && SetStatus(t->Clear());
 }
 
+bool LastOutcomeUnknown() {
+  return table_internal::LastStatus() == static_cast<int>(TableStatus::kUnknown);
+}
+
 bool SortTableToFile(const std::string& target, const std::vector<std::string>& keys,
                      const std::vector<bool>& ascending, Durability durability) {
   TableFile* t = Current();
