@@ -268,11 +268,10 @@ struct WindowDecl {
 // ---- The live model ----
 class Window;
 
-// The grid model of a grid unit is made and freed by the grid service (common/grid).
+// The model of a grid unit (common/grid) is made with the unit and freed with it.
 struct GridModelDeleter {
   void operator()(GridModel* g) const;
 };
-GridModel* NewGridModel(const UnitDecl& decl);
 
 struct ListViewItem {
   std::vector<std::string> cells;
@@ -366,7 +365,7 @@ class Backend {
   virtual void Balloon(Unit& tip, int x, int y, const std::string& text, int icon) = 0;
   virtual void PlaySound(const ByteSet& wav, bool loop) = 0;
   // Prints or previews the grid's pages; 0 done, 1 no printer could be set up, 2 printing
-  // failed, 3 printed into the file GridPrintFile() (common/grid/grid_ops.h) for want of a
+  // failed, 3 printed into the file GridPrintFile() (common/ui/grid_ops.h) for want of a
   // printer.
   virtual int PrintGrid(Unit& grid, bool preview) = 0;
 };
@@ -436,8 +435,6 @@ DateTime GetDate(DateBoxRef r);
 void SetDate(DateBoxRef r, DateTime d);
 int GetInterval(TimerRef r);
 void SetInterval(TimerRef r, int ms);
-int GetSliderValue(SliderRef r);
-void SetSliderValue(SliderRef r, int v);
 void AppendEditText(EditRef r, const std::string& text);
 void PopupMenu(WindowRef w, const char* menu_name, int x = -1, int y = -1);
 // List view (report style).
@@ -445,8 +442,7 @@ int InsertListViewItem(ListViewRef r, int position = -1, const std::string& text
 bool SetListViewItemText(ListViewRef r, int item, int column, const std::string& text);
 void ClearListView(ListViewRef r);
 int GetListViewSelected(ListViewRef r);
-void AddBalloonTip(BalloonTipRef r, int x, int y, const std::string& text, int icon,
-                   int option = 0);
+void AddBalloonTip(BalloonTipRef r, int x, int y, const std::string& text, int icon);
 void PlaySoundClip(const ByteSet& wav, bool loop = false);
 // Plays the WAV file of that name; nothing when it cannot be read.
 void PlaySoundClip(const std::string& file_name, bool loop = false);

@@ -3,7 +3,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_grid_paint.h"
 #include "platform/qt/qt_print_preview.h"

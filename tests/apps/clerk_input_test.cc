@@ -11,8 +11,8 @@
 #include <QTableView>
 #include <initializer_list>
 
-#include "common/grid/grid_ops.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_pick_dockets.h"
 #include "ledger/contract_window.h"
 #include "ledger/docket_entry.h"

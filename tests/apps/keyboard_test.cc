@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "common/ini.h"
 #include "common/text.h"
 #include "ledger/contract_pick.h"

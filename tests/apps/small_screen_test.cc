@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_pick.h"
 #include "ledger/main_window.h"
 #include "platform/qt/qt_print_preview.h"

@@ -1,9 +1,9 @@
 // Printing and previewing a grid through the realisation in use.
 #include "common/files.h"
-#include "common/grid/grid_access.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/platform.h"
+#include "common/ui/grid_ops.h"
+#include "common/ui/grid_ops_access.h"
 
 namespace {
 
