@@ -49,7 +49,8 @@ QString g_preview;
 
 bool Save(const QImage& image, const QString& folder, const char* name) {
   const bool png = QString(name).endsWith(".png");
-  bool ok = png ? image.save(folder + "/" + name, "PNG") : image.save(folder + "/" + name, "JPG", 92);
+  bool ok =
+      png ? image.save(folder + "/" + name, "PNG") : image.save(folder + "/" + name, "JPG", 92);
   if (!g_preview.isEmpty()) image.save(g_preview + "/" + QString(name).replace(".jpg", ".png"));
   std::printf("%s %s\n", name, ok ? "written" : "FAILED");
   return ok;

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "common/grid/grid_model.h"
-
 #include "platform/qt/qt_key_reporter.h"
 #include "platform/qt/qt_window_view.h"
 

@@ -57,8 +57,7 @@ void TellCursorCell(ui::Unit& u, const QModelIndex& at);
 // True when a Tab (forward) or Shift+Tab (back) with the key's modifiers leaves the table from
 // the cell `at` instead of moving to another of its cells: Ctrl held, at the last cell
 // (forward) or the first one (back), or no cell to move to.
-bool TabLeavesTable(const QTableView* table, const QModelIndex& at, bool forward,
-                    bool control);
+bool TabLeavesTable(const QTableView* table, const QModelIndex& at, bool forward, bool control);
 // Gives the focus to the unit of the window that takes it after (or before) the table in the
 // window's order, passing over the table's own parts; false when there is none.
 bool FocusBeyondTable(QAbstractItemView* table, bool forward);

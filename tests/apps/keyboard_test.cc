@@ -4,20 +4,20 @@
 // editor, Esc closes a working window as its close box does, Return logs in and presses the
 // focused button, and the focused picture button shows.
 #include <QAbstractButton>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QEventLoop>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "common/ui/grid_ops.h"
 #include "common/ini.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_pick.h"
 #include "ledger/contract_pick_dockets.h"
 #include "ledger/docket_entry.h"
@@ -257,8 +257,8 @@ TEST_F(Keyboard, EscClosesAWorkingWindowAsItsCloseBoxDoes) {
   EXPECT_EQ(GetRecordCount(), 5) << "the month's four dockets and the one entered";
   CloseTable("核对");
 
-  for (const ui::WindowDecl* decl : {&ContractPickWindowDecl(), &SettlementWindowDecl(),
-                                     &HelpWindowDecl()}) {
+  for (const ui::WindowDecl* decl :
+       {&ContractPickWindowDecl(), &SettlementWindowDecl(), &HelpWindowDecl()}) {
     SCOPED_TRACE(decl->name);
     RunModal(*decl, [] { Key(Qt::Key_Escape); });
     EXPECT_EQ(ui::FindWindow(ui::WindowRef{decl->name}), nullptr);

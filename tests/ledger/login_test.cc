@@ -68,7 +68,7 @@ TEST_F(Login, ReturnInABoxLogsInAsTheLoginAreaDoes) {
   Key(LoginWindow::编辑框2, ui::kKeyReturn);
   ExpectRefused("mc2016");
   Type(LoginWindow::编辑框2, "mc2015");
-  Key(LoginWindow::编辑框2, 9);  // Tab
+  Key(LoginWindow::编辑框2, 9);   // Tab
   Key(LoginWindow::编辑框1, 32);  // Space
   Do([] { EXPECT_NE(ui::FindWindow(LoginWindow::kWindow), nullptr); });
   Key(LoginWindow::编辑框1, ui::kKeyReturn);
