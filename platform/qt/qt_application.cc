@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QLocale>
 #include <QTranslator>
 #include <string>
@@ -52,6 +53,18 @@ void SpeakChinese(QApplication* app) {
   }
   QCoreApplication::installTranslator(new FileTypeWords(app));
 }
+// The desktop's own look, with the menu bar reached by the keyboard: Alt pressed and released
+// marks its first menu, the arrow keys and Return choose from it (Alt with a menu's first
+// letter needs letters the Chinese captions do not have).
+class MenuBarByKeyboard : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 // What the clerk reads when the program cannot reach the desktop (started from a terminal
 // without a desktop session, or over a connection without one).
 constexpr char kNoDisplay[] = "无法连接到桌面显示，请在桌面环境中启动\n";
@@ -122,6 +135,8 @@ QApplication* StartApplication(int& argc, char** argv) {
     app = ConnectToDesktop(argc, argv);
   }
   app->setQuitOnLastWindowClosed(false);  // windows end when the framework destroys them
+  if (!dynamic_cast<MenuBarByKeyboard*>(QApplication::style()))
+    QApplication::setStyle(new MenuBarByKeyboard);
   SpeakChinese(app);
   return app;
 }

@@ -19,17 +19,15 @@ using ui::Kind;
 // so that the clerk sees which one Space or Return would press.
 class RaisedWhileFocused : public QObject {
  public:
-  explicit RaisedWhileFocused(QToolButton* button) : QObject(button), button_(button) {
+  explicit RaisedWhileFocused(QToolButton* button) : QObject(button) {
     button->installEventFilter(this);
   }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) button_->setAutoRaise(false);
-    if (event->type() == QEvent::FocusOut) button_->setAutoRaise(true);
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* button = qobject_cast<QToolButton*>(watched);  // none while it is being destroyed
+    if (button && event->type() == QEvent::FocusIn) button->setAutoRaise(false);
+    if (button && event->type() == QEvent::FocusOut) button->setAutoRaise(true);
     return false;
   }
-
- private:
-  QToolButton* button_;
 };
 
 // Return presses the button that has the focus, as Space does (a button on a window that is

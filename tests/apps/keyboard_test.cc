@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -273,6 +274,24 @@ TEST_F(Keyboard, EscLeavesTheMainWindowOpen) {
   OpenActive(main);
   Key(Qt::Key_Escape);
   EXPECT_NE(ui::FindWindow(MainWindow::kWindow), nullptr);
+}
+
+// Alt, pressed and released alone, takes the keyboard to the main window's menu bar: Down opens
+// its first menu, from which Up and Return choose 退出系统.
+TEST_F(Keyboard, AltTakesTheKeyboardToTheMenuBar) {
+  ui::WindowDecl main = MainWindow::Decl();
+  main.bindings.erase(main.bindings.begin(), main.bindings.begin() + 2);  // no start-up, no exit
+  main.hidden = false;
+  OpenActive(main);
+  Key(Qt::Key_Alt);
+  Key(Qt::Key_Down);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no menu opened";
+  EXPECT_EQ(menu->title(), "合同管理");
+  QTest::keyClick(menu, Qt::Key_Up);
+  QTest::keyClick(menu, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(ui::FindWindow(MainWindow::kWindow), nullptr) << "退出系统 ends the main window";
 }
 
 // The main window's picture buttons take the focus in turn with Tab; the focused one stands
