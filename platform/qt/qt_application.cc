@@ -7,8 +7,8 @@
 
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QProxyStyle>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QTranslator>
 #include <string>
 #include <vector>

@@ -88,9 +88,7 @@ class Keyboard : public qtapp::QtAppTest {
 // and back before its first cell to the tab above it.
 TEST_F(Keyboard, TabLeavesTheGridAfterItsLastCellAndShiftTabBeforeItsFirst) {
   using W = DocketEntryWindow;
-  PickFirstContract();
-  OpenActive(DocketEntryWindowDecl());
-  auto* grid = Widget<ui::Kind::kGrid, QTableView>(W::高级表格1);
+  QTableView* grid = OpenDocketEntry();
   QWidget* enter = Widget(W::按钮1);
   QWidget* tabs = Widget<ui::Kind::kTab, QTabWidget>(W::选择夹1)->tabBar();
   const int first = FirstShownRow(grid);
@@ -130,9 +128,7 @@ TEST_F(Keyboard, TabLeavesTheGridAfterItsLastCellAndShiftTabBeforeItsFirst) {
 // it keeps it and goes on in the grid.
 TEST_F(Keyboard, TabFromACellEditorKeepsTheTextAndLeavesOnlyAtTheEnd) {
   using W = DocketEntryWindow;
-  PickFirstContract();
-  OpenActive(DocketEntryWindowDecl());
-  auto* grid = Widget<ui::Kind::kGrid, QTableView>(W::高级表格1);
+  QTableView* grid = OpenDocketEntry();
   ClickCell(grid, 4, 1);
   TypeKeys("24");
   ASSERT_NE(grid->indexWidget(grid->currentIndex()), nullptr) << "no editor open";
@@ -150,9 +146,7 @@ TEST_F(Keyboard, TabFromACellEditorKeepsTheTextAndLeavesOnlyAtTheEnd) {
 // Return on 确定录入 stores it.
 TEST_F(Keyboard, ADocketIsEnteredWithTheKeyboardAlone) {
   using W = DocketEntryWindow;
-  PickFirstContract();
-  OpenActive(DocketEntryWindowDecl());
-  auto* grid = Widget<ui::Kind::kGrid, QTableView>(W::高级表格1);
+  QTableView* grid = OpenDocketEntry();
   grid->setFocus(Qt::TabFocusReason);
   Settle();
   ASSERT_EQ(grid->currentIndex(), grid->model()->index(1, 1)) << "the first quantity cell";

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "common/table/table.h"
 #include "common/ui/ui.h"
 #include "ledger/contract_pick_dockets.h"
+#include "ledger/docket_entry.h"
 #include "ledger/program_state.h"
 #include "platform/qt/qt_platform.h"
 #include "tests/platform/qt_fixture.h"
@@ -146,6 +148,12 @@ class QtAppTest : public ::testing::Test {
     ASSERT_TRUE(GoToRecord(1));
     PickedContract.record = 1;
     ASSERT_TRUE(OpenPickedContractDockets());
+  }
+  // Docket entry on the first contract, open and active; the table of its quantity grid.
+  QTableView* OpenDocketEntry() {
+    PickFirstContract();
+    OpenActive(DocketEntryWindowDecl());
+    return Widget<ui::Kind::kGrid, QTableView>(DocketEntryWindow::高级表格1);
   }
   // Opens the window without waiting for it; the window is left open.
   static void Open(const ui::WindowDecl& decl) {
