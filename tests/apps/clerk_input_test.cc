@@ -35,19 +35,6 @@ using qtest::TypeKeys;
 
 class ClerkInput : public qtapp::QtAppTest {
  protected:
-  // Opens the window shown and active, as the desktop gives it the keyboard.
-  static void OpenActive(const ui::WindowDecl& decl) {
-    Open(decl);
-    ui::SetWindowVisible(ui::WindowRef{decl.name}, true);
-    QWidget* window = WidgetOf(ui::WindowRef{decl.name});
-    ASSERT_NE(window, nullptr);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  }
-  template <ui::Kind K, typename T = QWidget>
-  static T* Widget(ui::Ref<K> ref) {
-    return qobject_cast<T*>(static_cast<QObject*>(U(ref).realisation));
-  }
   static void Press(Qt::Key key) {
     PressKey(key);
     Settle();  // Return ends a cell's edit once the editor has seen the key
@@ -58,14 +45,6 @@ class ClerkInput : public qtapp::QtAppTest {
       TypeKeys(count);
       Press(Qt::Key_Return);
     }
-  }
-  // The contract's docket file written out and open, as the contract pick leaves it.
-  void PickFirstContract() {
-    ThreeContracts();
-    ASSERT_TRUE(SelectTable("合同"));
-    ASSERT_TRUE(GoToRecord(1));
-    PickedContract.record = 1;
-    ASSERT_TRUE(OpenPickedContractDockets());
   }
 };
 
@@ -126,9 +105,7 @@ TEST_F(ClerkInput, TheHandlingFeeBoxSaysWhatItRefuses) {
 // next docket, and the return's negated quantity shows centred as well.
 TEST_F(ClerkInput, TheDocketTypedIsTheDocketStored) {
   using W = DocketEntryWindow;
-  PickFirstContract();
-  OpenActive(DocketEntryWindowDecl());
-  auto* grid = Widget<ui::Kind::kGrid, QTableView>(W::高级表格1);
+  QTableView* grid = OpenDocketEntry();
   ClickCell(grid, 1, 1);
   for (const char* quantity : {"1250", "860", "40", "", "3"}) {
     TypeKeys(quantity);
