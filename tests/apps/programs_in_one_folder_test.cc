@@ -6,8 +6,6 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -26,46 +24,16 @@
 #include "platform/scripted/scripted_platform.h"
 #include "tally/tally_program.h"
 #include "tally/tally_window.h"
+#include "tests/common/child_process.h"
 #include "tests/common/scoped_variable.h"
 
 namespace {
 
 using Script = std::function<void(ScriptedPlatform&)>;
 
-// A one-way signal from one process to another.
-class Signal {
- public:
-  Signal() { EXPECT_EQ(pipe(fds_), 0); }
-  ~Signal() {
-    close(fds_[0]);
-    close(fds_[1]);
-  }
-  void Give() { EXPECT_EQ(write(fds_[1], "x", 1), 1); }
-  bool Await() {
-    char c;
-    return read(fds_[0], &c, 1) == 1;
-  }
-
- private:
-  int fds_[2];
-};
-
-pid_t Child(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) _exit(body());
-  return pid;
-}
-
-int ExitCode(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Runs a program's entry on a scripted desktop: 0 when the script matched and the entry
-// returned `code`, else 1 (the script's complaint on stderr).
-int RunProgram(const std::function<int()>& entry, const Script& script, int code) {
+// Runs a program's entry on a scripted desktop: true when the script matched and the entry
+// returned `code` (else the complaint goes to stderr).
+bool RunProgram(const std::function<int()>& entry, const Script& script, int code) {
   ScriptedPlatform desk;
   desk.SetNow(MakeDateTime(2024, 5, 6, 9, 30, 0));
   script(desk);
@@ -75,12 +43,29 @@ int RunProgram(const std::function<int()>& entry, const Script& script, int code
       desk, [&] { got = entry(); }, &failure);
   if (!matched) std::fprintf(stderr, "script: %s\n", failure.c_str());
   if (got != code) std::fprintf(stderr, "exit code %d, not %d\n", got, code);
-  return matched && got == code ? 0 : 1;
+  return matched && got == code;
 }
 
-int Rentdesk(const Script& script, int code = 0) { return RunProgram(ProgramEntry, script, code); }
-int Tallybench(const Script& script, int code = 0) {
+bool Rentdesk(const Script& script, int code = 0) { return RunProgram(ProgramEntry, script, code); }
+bool Tallybench(const Script& script, int code = 0) {
   return RunProgram(TallybenchEntry, script, code);
+}
+
+// A program run that holds still at a point of its script until told to go on.
+using HoldingRun = std::function<bool(std::function<void()> hold)>;
+
+// Starts the run in a child process and returns once it holds (it goes on when `release` is
+// given).
+pid_t StartHolding(const HoldingRun& run, Signal* release) {
+  Signal holding;
+  pid_t pid = Child([&] {
+    return run([&] {
+      holding.Give();
+      release->Await();
+    });
+  });
+  EXPECT_TRUE(holding.Await());
+  return pid;
 }
 
 // rentdesk: the clerk logs in, `inside` runs, the clerk leaves.
@@ -129,20 +114,13 @@ class ProgramsInOneFolder : public ::testing::Test {
     return files;
   }
 
-  // Starts `first` (which holds its program until told), runs `second` while it does, and
-  // lets the first one end; the exit codes of both.
-  std::pair<int, int> WhileOneRuns(const std::function<int(std::function<void()>)>& first,
-                                   const std::function<int()>& second,
+  // Starts `first` and runs `second` while it holds, then lets the first one end; the exit
+  // codes of both, and the files before and after the second.
+  std::pair<int, int> WhileOneRuns(const HoldingRun& first, const std::function<bool()>& second,
                                    std::map<std::string, std::string>* before = nullptr,
                                    std::map<std::string, std::string>* after = nullptr) {
-    Signal running, done;
-    pid_t a = Child([&] {
-      return first([&] {
-        running.Give();
-        done.Await();
-      });
-    });
-    EXPECT_TRUE(running.Await());
+    Signal done;
+    pid_t a = StartHolding(first, &done);
     if (before) *before = Files();
     const int second_code = ExitCode(Child(second));
     if (after) *after = Files();
@@ -199,21 +177,15 @@ TEST_F(ProgramsInOneFolder, RentdeskAndTallybenchRunTogether) {
 // The lock goes with the process: a copy killed while it runs leaves nothing that keeps the
 // next one out.
 TEST_F(ProgramsInOneFolder, AKilledCopyNeverBlocksTheNext) {
-  const std::pair<std::function<int(std::function<void()>)>, std::function<int()>> programs[] = {
+  const std::pair<HoldingRun, std::function<bool()>> programs[] = {
       {[](std::function<void()> hold) { return Rentdesk(LogInAndLeave(hold)); },
        [] { return Rentdesk(LogInAndLeave([] {})); }},
       {[](std::function<void()> hold) { return Tallybench(OpenAndClose(hold)); },
        [] { return Tallybench(OpenAndClose([] {})); }},
   };
   for (const auto& [holding, next] : programs) {
-    Signal running, never;
-    pid_t a = Child([&] {
-      return holding([&] {
-        running.Give();
-        never.Await();
-      });
-    });
-    ASSERT_TRUE(running.Await());
+    Signal never;
+    pid_t a = StartHolding(holding, &never);
     kill(a, SIGKILL);
     EXPECT_EQ(ExitCode(a), -1);
     EXPECT_EQ(ExitCode(Child(next)), 0);
@@ -250,12 +222,12 @@ TEST_F(ProgramsInOneFolder, BothWritingTheSettingsKeepEachOthersItems) {
         std::fprintf(stderr, "价格 went back from %d to %d\n", seen, price), ++failures;
       seen = std::max(seen, price);
     }
-    return failures == 0 ? 0 : 1;
+    return failures == 0;
   };
   auto tallybench = [&] {
     int seen = -1, failures = 0;
     for (int k = 0; k < kRounds; ++k) {
-      failures += Tallybench([k](ScriptedPlatform& s) {
+      failures += !Tallybench([k](ScriptedPlatform& s) {
         s.Type(TallyWindow::HandlingFeeBox, std::to_string(k)).Close(TallyWindow::self);
       });
       const int name = counter("用户设置", "用户名", std::string("张").size());
@@ -263,7 +235,7 @@ TEST_F(ProgramsInOneFolder, BothWritingTheSettingsKeepEachOthersItems) {
         std::fprintf(stderr, "用户名 went back from %d to %d\n", seen, name), ++failures;
       seen = std::max(seen, name);
     }
-    return failures == 0 ? 0 : 1;
+    return failures == 0;
   };
   pid_t r = Child(rentdesk), t = Child(tallybench);
   EXPECT_EQ(ExitCode(r), 0);

@@ -1,30 +1,14 @@
 // The settings file written by two processes at once, each adding items of its own as fast as
 // it can: every item of both is in the file at the end.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <functional>
 #include <string>
 
 #include "common/ini.h"
+#include "tests/common/child_process.h"
 #include "tests/common/scratch_folder.h"
 
 namespace {
-
-pid_t Child(const std::function<bool()>& body) {
-  std::fflush(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) _exit(body() ? 0 : 1);
-  return pid;
-}
-
-int ExitCode(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST(SettingsProcesses, TwoWritersKeepEveryItemOfBoth) {
   ScratchFolder dir;

@@ -66,6 +66,15 @@ class TallyTempFilesTest : public TallyTest {
     CloseAnswering(kPressOk);
     RunTallybench();
   }
+  // The fifth saved tally's grid is the one saved second: 5 pipes at (1, 1), none at (26, 4).
+  void ExpectSecondTallySaved() {
+    const auto tallies = Tallies();
+    ASSERT_EQ(tallies.size(), 5u);
+    GridModel saved;
+    ASSERT_TRUE(ImportGrid(&saved, tallies[4].grid));
+    EXPECT_EQ(saved.CellText(1, 1), "5");
+    EXPECT_EQ(saved.CellText(26, 4), "");
+  }
   void DenyTempFiles() {
     env_ = std::make_unique<NoTempFilesEnv>(dir_ + "/rentdesk");
     SetCurrentEnv(env_.get());
@@ -77,12 +86,7 @@ TEST_F(TallyTempFilesTest, AnUnwritableSaveFileStillSavesTheTallyOnScreen) {
   SaveTally(26, 4, "10");  // leaves its grid file in 1.tmp
   DenyTempFiles();
   SaveTally(1, 1, "5");
-  const auto tallies = Tallies();
-  ASSERT_EQ(tallies.size(), 5u);
-  GridModel loaded;
-  ASSERT_TRUE(ImportGrid(&loaded, tallies[4].grid));
-  EXPECT_EQ(loaded.CellText(1, 1), "5");
-  EXPECT_EQ(loaded.CellText(26, 4), "");
+  ExpectSecondTallySaved();
 }
 
 // The temporary folder serves every tallybench the user runs: what another one writes into
@@ -93,12 +97,7 @@ TEST_F(TallyTempFilesTest, AnotherTallybenchsGridInTheFilesIsNeverTaken) {
   SharedTempFilesEnv shared(dir_ + "/rentdesk", other);
   SetCurrentEnv(&shared);
   SaveTally(1, 1, "5");
-  const auto tallies = Tallies();
-  ASSERT_EQ(tallies.size(), 5u);
-  GridModel saved;
-  ASSERT_TRUE(ImportGrid(&saved, tallies[4].grid));
-  EXPECT_EQ(saved.CellText(1, 1), "5");
-  EXPECT_EQ(saved.CellText(26, 4), "");
+  ExpectSecondTallySaved();
   script_.Click(W::按钮4).ChooseListItem(R::TallyRecordList, 4, true).Do([] {
     EXPECT_EQ(Cell(1, 1), "5");
     EXPECT_EQ(Cell(26, 4), "");
