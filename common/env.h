@@ -195,8 +195,6 @@ class Replacement {
   // Whatever a power cut may yet undo, path holds the new content now.
   bool new_in_place() const { return state_ != kOldKept; }
   explicit operator bool() const { return state_ == kNew; }
-  // The outcome of two replacements made for one purpose: the lesser of the two.
-  Replacement And(Replacement other) const { return state_ < other.state_ ? *this : other; }
 
  private:
   State state_;
