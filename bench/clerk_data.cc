@@ -26,7 +26,9 @@ void Require(bool ok, const char* what) {
 
 void WriteAsset(const std::string& folder, const char* name) {
   auto bytes = FindAsset(name);
-  Require(WriteBinaryToFile(folder + "/" + name, ByteSet(bytes.begin(), bytes.end())), name);
+  Require(static_cast<bool>(
+              WriteBinaryToFile(folder + "/" + name, ByteSet(bytes.begin(), bytes.end()))),
+          name);
 }
 
 // The bytes of a docket table of `count` dockets spread over the decade in date order (a few
@@ -34,7 +36,8 @@ void WriteAsset(const std::string& folder, const char* name) {
 // pipe moves on every docket, fasteners on most, jack bases on some, I-beams on few.
 ByteSet DocketTableBytes(const std::string& folder, int count, uint32_t seed) {
   const std::string path = folder + "/种子.rdb";
-  Require(CopyDiskFile(folder + "/出租单数据.rdb", path), "copy of the docket template");
+  Require(static_cast<bool>(CopyDiskFile(folder + "/出租单数据.rdb", path)),
+          "copy of the docket template");
   Require(OpenTable(path, "种子"), "open of the seed table");
   std::mt19937 random(seed);
   const double first = DecadeFirstDay(), span = DecadeLastDay() - first;

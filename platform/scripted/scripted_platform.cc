@@ -70,7 +70,10 @@ int ScriptedPlatform::MessageBox(const std::string& text, int flags, const std::
   if (!step.message_box) {
     Fail("unexpected message box " + shown + "; the script's next step is: " + step.what);
   }
-  if (step.text != text || !SameFlags(flags, step.flags) || step.title != title) {
+  const bool text_matches =
+      step.text == text ||
+      std::find(step.other_texts.begin(), step.other_texts.end(), text) != step.other_texts.end();
+  if (!text_matches || !SameFlags(flags, step.flags) || step.title != title) {
     Fail("message box " + shown + " shown, but the script expected message box " +
          Describe(step.text, step.flags, step.title));
   }

@@ -131,10 +131,18 @@ class ScriptedPlatform : public Platform, public ui::Backend {
                         std::function<bool(ui::Unit&)> action);
   // The last queued step is expected to be refused (a hidden or disabled unit ...).
   ScriptedPlatform& Refused();
+  // The last queued step may be left unused: the program may end before it (after a message
+  // that one of ExpectOneOfMessageBoxes allowed closes the window, say).
+  ScriptedPlatform& Optional();
   // The program shows this message box next; the user presses `answer` (kPress...). The
   // task-modal bit (0x2000) that every shown box carries need not be in flags.
   ScriptedPlatform& ExpectMessageBox(const std::string& text, int flags = 0,
                                      const std::string& title = "信息：", int answer = kPressOk);
+  // The program shows one of these message boxes next (which one, message_boxes() tells), for
+  // a test that checks afterwards that what the box said agrees with the files.
+  ScriptedPlatform& ExpectOneOfMessageBoxes(const std::vector<std::string>& texts, int flags = 0,
+                                            const std::string& title = "信息：",
+                                            int answer = kPressOk);
 
   // Message boxes with one of these texts may also come where the script does not expect them,
   // each answered with OK (the script's own steps come first): for a run whose messages depend
@@ -199,13 +207,15 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   struct Step {
     std::string what;
     bool message_box = false;
-    std::string text, title;  // message box
+    std::string text, title;               // message box
+    std::vector<std::string> other_texts;  // the message box may show one of these instead
     int flags = 0, answer = kPressOk;
     std::string window, unit;  // unit "" = the window itself
     std::function<bool(ui::Unit&)> on_unit;
     std::function<bool(ui::Window&)> on_window;
     std::function<void()> free;
     bool refused = false;
+    bool optional = false;
   };
 
   static std::string Where(const std::string& window, const std::string& unit) {

@@ -124,7 +124,7 @@ TEST_F(FilesTest, CopyGoesInPiecesAndReplacesTheTargetDurably) {
     {
       ScopedFaultEnv env;
       env->FailWrite(n);
-      ok = CopyDiskFile(dir_.File("合同.rdt"), dir_.File("copy.rdt"));
+      ok = static_cast<bool>(CopyDiskFile(dir_.File("合同.rdt"), dir_.File("copy.rdt")));
     }
     std::vector<std::string> names;
     ASSERT_TRUE(PosixEnv()->ListDirectory(dir_.path(), &names));
@@ -136,7 +136,7 @@ TEST_F(FilesTest, CopyGoesInPiecesAndReplacesTheTargetDurably) {
   EXPECT_EQ(ReadFileToBinary(dir_.File("copy.rdt")), big);
   CopyWatch watch;
   SetCurrentEnv(&watch);
-  bool copied = CopyDiskFile(dir_.File("合同.rdt"), dir_.File("copy2.rdt"));
+  bool copied = static_cast<bool>(CopyDiskFile(dir_.File("合同.rdt"), dir_.File("copy2.rdt")));
   SetCurrentEnv(nullptr);
   ASSERT_TRUE(copied);
   EXPECT_EQ(ReadFileToBinary(dir_.File("copy2.rdt")), big);
