@@ -331,7 +331,7 @@ TableStatus TableFile::Purge() {
     position = 0;
     if (image.size() == SlotOffset(count_)) return TableStatus::kOk;  // nothing deleted
     Durability d = durable_ ? Durability::kDurable : Durability::kScratch;
-    durably = ReplaceFile(path_, image, d);
+    durably = static_cast<bool>(ReplaceFile(path_, image, d));
     if (!durably && !Replaced()) return TableStatus::kIoError;
   }
   TableStatus st = Reopen();

@@ -258,17 +258,20 @@ TEST_F(FilesTest, WhatTheProgramsMakeIsTheUsersAlone) {
     std::string path;
     mode_t mode;
   } cases[] = {
-      {"a durable write", [&] { return WriteBinaryToFile(dir_.File("合同.rdb"), Bytes("x")); },
+      {"a durable write",
+       [&] { return bool(WriteBinaryToFile(dir_.File("合同.rdb"), Bytes("x"))); },
        dir_.File("合同.rdb"), 0600},
       {"a working copy",
        [&] {
-         return WriteBinaryToFile(dir_.File("出租数据.rdb"), Bytes("x"), Durability::kScratch);
+         return bool(
+             WriteBinaryToFile(dir_.File("出租数据.rdb"), Bytes("x"), Durability::kScratch));
        },
        dir_.File("出租数据.rdb"), 0600},
-      {"a copy", [&] { return CopyDiskFile(dir_.File("合同.rdb"), dir_.File("合同副本.rdb")); },
+      {"a copy",
+       [&] { return bool(CopyDiskFile(dir_.File("合同.rdb"), dir_.File("合同副本.rdb"))); },
        dir_.File("合同副本.rdb"), 0600},
       {"a file written anew over one others could read",
-       [&] { return WriteBinaryToFile(older, Bytes("[用户设置]")); }, older, 0600},
+       [&] { return bool(WriteBinaryToFile(older, Bytes("[用户设置]"))); }, older, 0600},
       {"a folder", [&] { return MakeDirectory(dir_.File("租赁数据备份")); },
        dir_.File("租赁数据备份"), 0700},
   };
