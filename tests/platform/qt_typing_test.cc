@@ -90,6 +90,13 @@ class QtTypingTest : public QtWindowTest {
   static void Type(const QString& text) { qtest::TypeKeys(text); }
   static void Press(Qt::Key key) { qtest::PressKey(key); }
   static void Commit(const QString& text) { qtest::CommitText(text); }
+  // A click on the right half of that character of the shown text.
+  static void ClickOnCharacter(QLineEdit* line, int character) {
+    const int y = line->height() / 2;
+    int x = 0;
+    while (x < line->width() && line->cursorPositionAt(QPoint(x, y)) <= character) ++x;
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, y));
+  }
   // The box's balloon when it shows.
   static qtp::BalloonTip* ShownBalloon(QWidget* box) {
     auto* balloon = box->findChild<qtp::BalloonTip*>();
@@ -280,13 +287,6 @@ TEST_F(QtTypingTest, DateBoxesTakeDatesPartByPart) {
   ASSERT_NE(box, nullptr);
   auto* line = box->findChild<QLineEdit*>();
   ASSERT_NE(line, nullptr);
-  // A click on the right half of that character of the shown text.
-  auto click_on = [&](int character) {
-    const int y = line->height() / 2;
-    int x = 0;
-    while (x < line->width() && line->cursorPositionAt(QPoint(x, y)) <= character) ++x;
-    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, y));
-  };
   const struct {
     int click;  // character of "2024年1月20日" clicked
     QString selected;
@@ -303,10 +303,51 @@ TEST_F(QtTypingTest, DateBoxesTakeDatesPartByPart) {
   for (const auto& c : cases) {
     ui::SetDate(kDate, MakeDateTime(2024, 1, 20));
     ASSERT_EQ(line->text(), QString("2024年1月20日"));
-    click_on(c.click);
+    ClickOnCharacter(line, c.click);
     EXPECT_EQ(line->selectedText(), c.selected) << c.typed.toStdString();
     Type(c.typed);
     EXPECT_EQ(ui::GetDate(kDate), c.date) << c.typed.toStdString();
+  }
+}
+
+// Dates typed into one box one after another, as a clerk does: the box reads the digits typed
+// into a part, never the text it shows (a month typed as 02 where 2 stands already), shows
+// the first digits of a year without taking them for one, gives a half-typed part up when it
+// is left, keeps a day the new month has and ends the typing when the date changes another way.
+TEST_F(QtTypingTest, DateBoxesTakeDatesTypedOneAfterAnother) {
+  auto* box = WidgetOf<ui::Kind::kDateBox, QDateEdit>(kDate);
+  ASSERT_NE(box, nullptr);
+  auto* line = box->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  ui::SetDate(kDate, MakeDateTime(2024, 2, 29, 8, 30, 0));
+  enum Do { kClick, kType, kUp, kLeave };
+  const struct {
+    Do act;
+    int click;       // character of the shown text clicked
+    QString typed;
+    QString shown;
+    DateTime date;
+  } steps[] = {
+      {kClick, 1, "202", "202年2月29日", MakeDateTime(2024, 2, 29, 8, 30, 0)},
+      {kType, 0, "8", "2028年2月29日", MakeDateTime(2028, 2, 29, 8, 30, 0)},
+      {kType, 0, "0215", "2028年2月15日", MakeDateTime(2028, 2, 15, 8, 30, 0)},
+      {kClick, 5, "0", "2028年0月15日", MakeDateTime(2028, 2, 15, 8, 30, 0)},
+      {kClick, 8, "3", "2028年2月3日", MakeDateTime(2028, 2, 3, 8, 30, 0)},
+      {kClick, 1, "20280131", "2028年1月31日", MakeDateTime(2028, 1, 31, 8, 30, 0)},
+      {kClick, 5, "4", "2028年4月30日", MakeDateTime(2028, 4, 30, 8, 30, 0)},
+      {kType, 0, "1", "2028年4月1日", MakeDateTime(2028, 4, 1, 8, 30, 0)},
+      {kUp, 0, "5", "2028年4月5日", MakeDateTime(2028, 4, 5, 8, 30, 0)},
+      {kClick, 1, "20", "20年4月5日", MakeDateTime(2028, 4, 5, 8, 30, 0)},
+      {kLeave, 0, "", "2028年4月5日", MakeDateTime(2028, 4, 5, 8, 30, 0)},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.shown.toStdString());
+    if (s.act == kClick) ClickOnCharacter(line, s.click);
+    if (s.act == kUp) Press(Qt::Key_Up);  // the day steps on: what comes next starts anew
+    if (s.act == kLeave) Click<ui::Kind::kEdit>(kName);
+    Type(s.typed);
+    EXPECT_EQ(line->text().toStdString(), s.shown.toStdString());
+    EXPECT_EQ(ui::GetDate(kDate), s.date);
   }
 }
 
