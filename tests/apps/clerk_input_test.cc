@@ -69,15 +69,20 @@ TEST_F(ClerkInput, TallyCountsTypedBeforeAnyClickAreKept) {
   EXPECT_EQ(GetGridCellData(T::TallyGrid, 1, 0), "0.8");
 }
 
-// 12.7 typed into the handling fee keeps 127, and the box says why the point is gone.
+// 12.5 typed into the handling fee keeps 12 (not 125), the fee of 600 m is that of 12 yuan a
+// tonne, and the box says why the point and the 5 are gone.
 TEST_F(ClerkInput, TheHandlingFeeBoxSaysWhatItRefuses) {
   using T = TallyWindow;
   OpenActive(TallyWindowDecl());
   auto* fee = Widget<ui::Kind::kEdit, QLineEdit>(T::HandlingFeeBox);
   ClickWidget(fee);
   fee->clear();
-  TypeKeys("12.7");
-  EXPECT_EQ(ui::GetText(T::HandlingFeeBox), "127");
+  TypeKeys("12.5");
+  EXPECT_EQ(ui::GetText(T::HandlingFeeBox), "12");
+  EXPECT_EQ(fee->text(), QString("12"));
+  ClickCell(Widget<ui::Kind::kGrid, QTableView>(T::TallyGrid), 26, 4);  // the 6 m class
+  TypeCounts({"100"});
+  EXPECT_EQ(ui::GetText(T::HandlingFeeLabel), "搬运费27.7元");  // 600 / 260 t × 12
   auto* balloon = fee->findChild<qtp::BalloonTip*>();
   ASSERT_NE(balloon, nullptr);
   EXPECT_TRUE(balloon->isVisible());

@@ -232,7 +232,7 @@ TEST_F(QtTypingTest, TextCellsTakeNoMoreBytesThanTheirField) {
   EXPECT_EQ(GetTextLength(GetGridCellData(kGrid, 1, 2)), kNameBytes);
 }
 
-// Typing 12.7 into an integer box keeps 127 and shows why the point went missing.
+// Typing 12.7 into an integer box keeps 12 and shows why the point went missing.
 TEST_F(QtTypingTest, NumberBoxesSayWhatTheyRefuse) {
   const struct {
     ui::EditRef box;
@@ -240,7 +240,7 @@ TEST_F(QtTypingTest, NumberBoxesSayWhatTheyRefuse) {
     std::string kept;
     bool balloon;
   } cases[] = {
-      {kInteger, "12.7", "127", true},
+      {kInteger, "12.7", "12", true},
       {kInteger, "１２", "12", false},
       {kDecimal, "3.5.1", "3.51", true},
       {kDecimal, "０．２５", "0.25", false},
@@ -263,6 +263,50 @@ TEST_F(QtTypingTest, NumberBoxesSayWhatTheyRefuse) {
     EXPECT_LE(balloon->tip().x(), at.right());
     EXPECT_NEAR(balloon->tip().y(), at.bottom(), 4);  // the stem points at the box's text
   }
+}
+
+// A refused point ends the number of an integer box: the digits typed at its place are refused
+// too, with the balloon, whatever point the keyboard or the input method types; once the
+// caret has left that place (an arrow, Backspace, another box) digits go in again.
+TEST_F(QtTypingTest, AnIntegerBoxEndsItsNumberAtARefusedPoint) {
+  const struct {
+    QString typed;  // then
+    Qt::Key key;    // pressed after it (0: none)
+    QString more;   // typed after the key
+    std::string kept;
+  } cases[] = {
+      {"12.5", Qt::Key(0), "", "12"},
+      {"１２．５", Qt::Key(0), "", "12"},
+      {"12。5", Qt::Key(0), "", "12"},
+      {"600.75", Qt::Key(0), "", "600"},
+      {"12.5", Qt::Key_Left, "3", "132"},
+      {"12.5", Qt::Key_Backspace, "7", "17"},
+      {".5", Qt::Key(0), "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    ui::SetText(kInteger, "");
+    auto* box = Click<ui::Kind::kEdit, QLineEdit>(kInteger);
+    if (auto* b = box->findChild<qtp::BalloonTip*>()) b->hide();
+    Type(c.typed);
+    EXPECT_NE(ShownBalloon(box), nullptr);
+    if (c.key) Press(c.key);
+    Type(c.more);
+    EXPECT_EQ(ui::GetText(kInteger), c.kept);
+    EXPECT_EQ(box->text().toStdString(), c.kept);
+  }
+  // Another box between, or a click on the box: the point's place is left.
+  ui::SetText(kInteger, "");
+  auto* box = Click<ui::Kind::kEdit, QLineEdit>(kInteger);
+  Type("8.");
+  Click<ui::Kind::kEdit>(kDecimal);
+  Click<ui::Kind::kEdit>(kInteger);
+  box->end(false);
+  Type("5.");
+  Click<ui::Kind::kEdit>(kInteger);
+  box->end(false);
+  Type("7");
+  EXPECT_EQ(ui::GetText(kInteger), "857");
 }
 
 // What the clerk sees in the box is what the model keeps: no more than the field's bytes.
