@@ -104,4 +104,46 @@ TEST_F(TallyClerk, CountsTypedRightAfterClearingTheSheetAreKept) {
   }
 }
 
+// The result labels show their figures whole however long they grow: on the label's one line,
+// in a smaller type where the declared one has no room (the total of 342,935 six-metre pipes
+// and four of 0.8 m), and in the declared type again once the figure is short.
+TEST_F(TallyClerk, TheResultLabelsShowTheirFiguresWhole) {
+  auto* total = Widget<ui::Kind::kLabel, QLabel>(T::TotalMetresLabel);
+  ASSERT_NE(total, nullptr);
+  const int declared = total->font().pixelSize();
+  // Whether the label's text shows whole on one line of the label, in the type it is shown in.
+  auto whole = [](QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    return metrics.horizontalAdvance(label->text()) <= label->contentsRect().width() &&
+           metrics.height() <= label->contentsRect().height();
+  };
+  enum Type { kDeclared, kSmaller, kEither };
+  const struct {
+    int row, col;
+    const char* count;
+    std::string shown;
+    Type type;
+  } cases[] = {
+      {26, 4, "342935", "钢管总米数 2057610米", kEither},
+      {1, 1, "4", "钢管总米数 2057613.2米", kEither},
+      {26, 4, "999999999", "钢管总米数 5999999997.2米", kSmaller},
+      {26, 4, "10", "钢管总米数 63.2米", kDeclared},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    qtest::ClickCell(grid_, c.row, c.col);
+    TypeCounts({c.count});
+    EXPECT_EQ(ui::GetText(T::TotalMetresLabel), c.shown);
+    EXPECT_EQ(total->text().toStdString(), c.shown);
+    EXPECT_TRUE(whole(total));
+    if (c.type != kEither) {
+      EXPECT_EQ(total->font().pixelSize() < declared, c.type == kSmaller);
+    }
+    for (ui::LabelRef other : {T::SixMetreLabel, T::OddLengthLabel, T::TonnageLabel,
+                               T::HandlingFeeLabel}) {
+      EXPECT_TRUE(whole(Widget<ui::Kind::kLabel, QLabel>(other))) << other.name;
+    }
+  }
+}
+
 }  // namespace
