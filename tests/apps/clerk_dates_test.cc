@@ -9,7 +9,9 @@
 #include "common/grid/grid_ops.h"
 #include "common/text.h"
 #include "ledger/contract_window.h"
+#include "ledger/docket_edit.h"
 #include "ledger/docket_entry.h"
+#include "ledger/program_state.h"
 #include "settlement/settlement_window.h"
 #include "tally/tally_window.h"
 #include "tests/apps/clerk_fixture.h"
@@ -112,6 +114,35 @@ TEST_F(ClerkDates, EveryDateBoxTakesDatesTypedOneAfterAnother) {
     }
     ui::ResetFramework();
     Settle();
+  }
+}
+
+// The docket edit grid's date cells take dates typed as text, at a clerk's pace as at once,
+// one docket after another: each is kept whole and read as the day typed.
+TEST_F(ClerkDates, DocketEditDateCellsKeepEveryTypedDate) {
+  using W = DocketEditWindow;
+  DocketMode = DocketModeValue::kEdit;
+  PickFirstContract();
+  OpenActive(DocketEditWindowDecl());
+  auto* grid = Widget<ui::Kind::kGrid, QTableView>(W::高级表格1);
+  const struct {
+    int row;
+    const char* typed;
+    int pace_ms;
+    DateTime day;
+  } cells[] = {
+      {1, "2026-6-10", kClerkPace, MakeDateTime(2026, 6, 10)},
+      {2, "2026-6-15", kClerkPace, MakeDateTime(2026, 6, 15)},
+      {3, "2026/6/20", 0, MakeDateTime(2026, 6, 20)},
+      {4, "2026-06-25", kClerkPace, MakeDateTime(2026, 6, 25)},
+  };
+  for (const auto& c : cells) {
+    SCOPED_TRACE(c.typed);
+    qtest::ClickCell(grid, c.row, 2);
+    qtest::TypeKeys(c.typed, c.pace_ms);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(GetGridCellData(W::高级表格1, c.row, 2), c.typed);
+    EXPECT_EQ(ToDateTime(GetGridCellData(W::高级表格1, c.row, 2)), c.day);
   }
 }
 
