@@ -66,7 +66,7 @@ std::string LineEnding(const std::vector<IniLine>& lines) {
   return "\n";
 }
 
-// Puts new_line in at index at, ending the line before it first when it had no ending.
+// Puts the line raw in at index at, ending the line before it first when it had no ending.
 void InsertLine(std::vector<IniLine>* lines, int at, const std::string& raw) {
   std::string nl = LineEnding(*lines);
   if (at > 0 && (*lines)[at - 1].ending.empty()) (*lines)[at - 1].ending = nl;

@@ -1,10 +1,10 @@
 #include "ledger/contract_pick.h"
 
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_pick_dockets.h"
 #include "ledger/contract_window_grid.h"
 #include "ledger/docket_edit.h"

@@ -3,11 +3,11 @@
 #include "ledger/docket_edit.h"
 
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/table/template_fields.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_pick_dockets.h"
 #include "ledger/program_state.h"
 

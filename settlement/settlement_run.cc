@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/program_texts.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "settlement/cumulative_statement.h"
 #include "settlement/deduction_statement.h"
 #include "settlement/run_dockets.h"

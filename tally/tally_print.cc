@@ -1,7 +1,7 @@
 // Printing and previewing the tally sheet under its title.
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/tally_commands.h"
 #include "tally/tally_window.h"
 

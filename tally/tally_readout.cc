@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/assets.h"
-#include "common/grid/grid_ops.h"
 #include "common/programs.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/tally_commands.h"
 #include "tally/tally_compute.h"
 #include "tally/tally_window.h"

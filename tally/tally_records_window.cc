@@ -2,11 +2,11 @@
 // tally window, the pop-up menu deletes one, the button deletes them all.
 #include "common/files.h"
 #include "common/grid/grid_file.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/tally_compute.h"
 #include "tally/tally_records.h"
 #include "tally/tally_window.h"

@@ -265,11 +265,10 @@ struct WindowDecl {
 // ---- The live model ----
 class Window;
 
-// The grid model of a grid unit is made and freed by the grid service (common/grid).
+// The model of a grid unit (common/grid) is made with the unit and freed with it.
 struct GridModelDeleter {
   void operator()(GridModel* g) const;
 };
-GridModel* NewGridModel(const UnitDecl& decl);
 
 struct ListViewItem {
   std::vector<std::string> cells;
@@ -435,8 +434,6 @@ DateTime GetDate(DateBoxRef r);
 void SetDate(DateBoxRef r, DateTime d);
 int GetInterval(TimerRef r);
 void SetInterval(TimerRef r, int ms);
-int GetSliderValue(SliderRef r);
-void SetSliderValue(SliderRef r, int v);
 void AppendEditText(EditRef r, const std::string& text);
 void PopupMenu(WindowRef w, const char* menu_name, int x = -1, int y = -1);
 // List view (report style).
@@ -444,8 +441,7 @@ int InsertListViewItem(ListViewRef r, int position = -1, const std::string& text
 bool SetListViewItemText(ListViewRef r, int item, int column, const std::string& text);
 void ClearListView(ListViewRef r);
 int GetListViewSelected(ListViewRef r);
-void AddBalloonTip(BalloonTipRef r, int x, int y, const std::string& text, int icon,
-                   int option = 0);
+void AddBalloonTip(BalloonTipRef r, int x, int y, const std::string& text, int icon);
 void PlaySoundClip(const ByteSet& wav, bool loop = false);
 // Plays the WAV file of that name; nothing when it cannot be read.
 void PlaySoundClip(const std::string& file_name, bool loop = false);

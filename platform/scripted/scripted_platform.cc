@@ -2,6 +2,7 @@
 // from their queued answers, and the window realisation (nothing is drawn).
 #include "platform/scripted/scripted_platform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/dates.h"
@@ -59,6 +60,11 @@ void ScriptedPlatform::Fail(const std::string& message) { throw ScriptFailure(me
 int ScriptedPlatform::MessageBox(const std::string& text, int flags, const std::string& title) {
   message_boxes_.push_back({text, flags, title});
   std::string shown = Describe(text, flags, title);
+  const bool scripted =
+      !steps_.empty() && steps_.front().message_box && steps_.front().text == text;
+  if (!scripted && HasButton(flags, kPressOk) &&
+      std::find(allowed_.begin(), allowed_.end(), text) != allowed_.end())
+    return kPressOk;
   if (steps_.empty()) Fail("unexpected message box " + shown + ": the script has no steps left");
   Step step = steps_.front();
   if (!step.message_box) {

@@ -138,6 +138,11 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   ScriptedPlatform& ExpectMessageBox(const std::string& text, int flags = 0,
                                      const std::string& title = "信息：", int answer = kPressOk);
 
+  // Message boxes with one of these texts may also come where the script does not expect them,
+  // each answered with OK (the script's own steps come first): for a run whose messages depend
+  // on where a fault falls. The test then checks message_boxes().
+  void AllowMessageBoxes(std::vector<std::string> texts) { allowed_ = std::move(texts); }
+
   // ---- Answers of the other dialogs (used in order; defaults when none is left) ----
   void AnswerRunProgram(bool started);         // default true
   void AnswerFolder(const std::string& path);  // default "" (cancelled)
@@ -238,6 +243,7 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   std::vector<BalloonCall> balloons_;
   int sounds_ = 0;
   std::string focused_;
+  std::vector<std::string> allowed_;
 };
 
 // Runs body with the scripted platform installed as the platform and the windows' backend,

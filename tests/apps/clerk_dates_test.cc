@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "common/text.h"
 #include "ledger/contract_window.h"
 #include "ledger/docket_edit.h"

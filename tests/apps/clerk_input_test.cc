@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "common/grid/grid_ops.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_window.h"
 #include "ledger/docket_entry.h"
 #include "ledger/main_window.h"

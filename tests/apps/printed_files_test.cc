@@ -11,7 +11,7 @@
 
 #include "common/dates.h"
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "common/ini.h"
 #include "ledger/docket_edit.h"
 #include "ledger/docket_entry.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "platform/qt/qt_balloon.h"
 #include "tally/tally_window.h"
 #include "tests/apps/clerk_fixture.h"

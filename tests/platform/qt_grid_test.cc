@@ -22,8 +22,8 @@
 
 #include "common/files.h"
 #include "common/grid/grid_model.h"
-#include "common/grid/grid_ops.h"
 #include "common/grid/page_layout.h"
+#include "common/ui/grid_ops.h"
 #include "platform/qt/qt_grid_paint.h"
 #include "platform/qt/qt_print_preview.h"
 #include "platform/qt/qt_text.h"
@@ -79,9 +79,9 @@ class QtGridTest : public QtWindowTest {
   static void FillGrid() {
     SetGridRowCount(kGrid, 5);
     SetGridColumnCount(kGrid, 4);
-    SetGridCellData(kGrid, 0, 1, kCellContent, std::string("数量"));
-    SetGridCellData(kGrid, 0, 2, kCellContent, std::string("出入库"));
-    SetGridCellData(kGrid, 1, 1, kCellContent, 120);
+    SetGridCellData(kGrid, 0, 1, std::string("数量"));
+    SetGridCellData(kGrid, 0, 2, std::string("出入库"));
+    SetGridCellData(kGrid, 1, 1, 120);
     SetGridColumnType(kGrid, 1, 2);
     SetGridColumnType(kGrid, 2, 8);
     AddGridChoiceItem(kGrid, 2, "出库");
@@ -89,7 +89,7 @@ class QtGridTest : public QtWindowTest {
     SetGridColumnWidth(kGrid, 3, 150);
     SetGridAlignment(kGrid, 1, 1, 3, 1, 3);
     JoinGridCells(kGrid, 4, 0, 4, 3);
-    SetGridCellData(kGrid, 4, 0, kCellContent, std::string("合计：壹佰贰拾元整"));
+    SetGridCellData(kGrid, 4, 0, std::string("合计：壹佰贰拾元整"));
     SetGridCellFlag(kGrid, 3, 1, 3, 1, true);
   }
   QModelIndex At(int r, int c) const { return table_->model()->index(r, c); }
@@ -136,9 +136,9 @@ TEST_F(QtGridTest, WritesInABatchShowWhenTheBatchEnds) {
     GridWriteBatch batch(kGrid);
     ClearGrid(kGrid);
     SetGridRowCount(kGrid, 400);
-    for (int r = 1; r < 400; ++r) SetGridCellData(kGrid, r, 1, kCellContent, r * 1.5);
+    for (int r = 1; r < 400; ++r) SetGridCellData(kGrid, r, 1, r * 1.5);
     JoinGridCells(kGrid, 399, 2, 399, 3);
-    SetGridCellData(kGrid, 399, 2, kCellContent, std::string("合计"));
+    SetGridCellData(kGrid, 399, 2, std::string("合计"));
     SetGridFontStyle(kGrid, 399, 0, 399, 3, 1);
     EXPECT_EQ(GetGridRowCount(kGrid), 400);
     EXPECT_EQ(table_->model()->rowCount(), 5);
@@ -199,7 +199,7 @@ TEST_F(QtGridTest, RowHeightsAndHiddenRowsFollowTheModel) {
 // text at the grid's font keeps its size and offers its whole text when too wide.
 TEST_F(QtGridTest, LargeCellFontsFitTheirRowsAndColumns) {
   SetGridFontSize(kGrid, 1, 0, 2, 3, 23);
-  SetGridCellData(kGrid, 2, 0, kCellContent, std::string("累计在租量累计在租量"));
+  SetGridCellData(kGrid, 2, 0, std::string("累计在租量累计在租量"));
   auto font = [this](int r, int c) { return At(r, c).data(Qt::FontRole).value<QFont>(); };
   const int row = ui::Grid(kGrid).RowHeight(1);
   EXPECT_LE(QFontMetrics(font(1, 1)).height(), row - 2);
@@ -208,7 +208,7 @@ TEST_F(QtGridTest, LargeCellFontsFitTheirRowsAndColumns) {
   EXPECT_GE(font(2, 0).pixelSize(), grid_font);
   EXPECT_LT(font(2, 0).pixelSize(), font(1, 1).pixelSize());
   EXPECT_FALSE(At(1, 1).data(Qt::ToolTipRole).isValid());
-  SetGridCellData(kGrid, 3, 0, kCellContent, std::string("滨江路桥梁加固工程二期"));
+  SetGridCellData(kGrid, 3, 0, std::string("滨江路桥梁加固工程二期"));
   EXPECT_EQ(font(3, 0).pixelSize(), grid_font);
   EXPECT_EQ(At(3, 0).data(Qt::ToolTipRole).toString(), QString("滨江路桥梁加固工程二期"));
 }
@@ -221,9 +221,9 @@ TEST_F(QtGridTest, FittedFontsFollowTheirRooms) {
   };
   const std::string text = "滨江路桥梁加固工程";
   SetGridFontSize(kGrid, 1, 0, 3, 3, 23);
-  SetGridCellData(kGrid, 1, 0, kCellContent, text);
-  SetGridCellData(kGrid, 1, 3, kCellContent, text);
-  SetGridCellData(kGrid, 2, 3, kCellContent, std::string("钢管"));
+  SetGridCellData(kGrid, 1, 0, text);
+  SetGridCellData(kGrid, 1, 3, text);
+  SetGridCellData(kGrid, 2, 3, std::string("钢管"));
   Settle();
   const int narrow = pixels(1, 0), wide = pixels(1, 3);
   EXPECT_LT(narrow, wide);
@@ -254,7 +254,7 @@ TEST_F(QtGridTest, EditsGoThroughTheGridsUserActions) {
   EXPECT_EQ(seen.changed, 1);
   EXPECT_EQ(GetGridCellData(kGrid, 2, 1), "35.5");
   // The program's own writes raise nothing.
-  SetGridCellData(kGrid, 2, 1, kCellContent, 8);
+  SetGridCellData(kGrid, 2, 1, 8);
   EXPECT_EQ(Shown(2, 1), QString("8"));
   EXPECT_EQ(seen.changed, 1);
 }
@@ -413,7 +413,7 @@ namespace {
 // on opening and after a jump to the last page.
 TEST_F(QtGridTest, PreviewLaysOutOnlyThePagesInView) {
   SetGridRowCount(kGrid, 3000);
-  for (int r = 1; r < 3000; ++r) SetGridCellData(kGrid, r, 0, kCellContent, r);
+  for (int r = 1; r < 3000; ++r) SetGridCellData(kGrid, r, 0, r);
   const int pages = GridPages(ui::Grid(kGrid), PageSetup{}).count();
   ASSERT_GT(pages, 60);
   struct Seen {
@@ -475,8 +475,7 @@ TEST_F(QtGridTest, PrintedCellsUseTheScreensFallbackFaces) {
   std::set<std::string> screen;
   for (int i = 0; i < 6; ++i) {
     const int r = 1 + i / 2, c = i % 2 * 2;
-    SetGridCellData(kGrid, r, c, kCellContent,
-                    std::string("钢管小计 88518.72 面") + std::to_string(i));
+    SetGridCellData(kGrid, r, c, std::string("钢管小计 88518.72 面") + std::to_string(i));
     SetGridFontName(kGrid, r, c, r, c, faces[i]);
   }
   Settle();

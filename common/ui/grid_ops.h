@@ -29,12 +29,9 @@ int GetGridCursorRow(ui::GridRef g);
 int GetGridCursorColumn(ui::GridRef g);
 // Moves the cursor to the cell; false outside the grid.
 bool SetGridCursor(ui::GridRef g, int row, int col);
-// The kind of data SetGridCellData stores: the programs store every value as the cell's
-// content.
-enum GridCellDataKind { kCellContent = 1 };
 // Stores the value as the cell's text (text unchanged, double "%.13g", float "%.6g", int
 // decimal); false outside the grid.
-bool SetGridCellData(ui::GridRef g, int row, int col, GridCellDataKind kind, const Value& v);
+bool SetGridCellData(ui::GridRef g, int row, int col, const Value& v);
 // SetGridCellData of a text, taken over without a copy.
 bool SetGridCellText(ui::GridRef g, int row, int col, std::string text);
 // The cell's text ("" outside the grid).
@@ -98,6 +95,12 @@ std::string NewPrintFile(const std::string& name);
 // Marks the row to be printed on the same page as the row below it (ClearGrid drops the
 // marks); false outside the grid. What the grid shows and stores is unchanged.
 bool KeepGridRowWithNext(ui::GridRef g, int row);
+// The grid's save file (common/grid/grid_file.h) written to path (created or truncated);
+// false when it cannot be written.
+bool ExportGridToFile(ui::GridRef g, const std::string& path);
+// Loads the save file at path into the grid; false (grid unchanged) when the file cannot be
+// read or is refused.
+bool ImportGridFromFile(ui::GridRef g, const std::string& path);
 
 // Properties.
 int GetGridRowCount(ui::GridRef g);

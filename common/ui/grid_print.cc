@@ -6,10 +6,10 @@
 #include "common/dates.h"
 #include "common/env.h"
 #include "common/files.h"
-#include "common/grid/grid_access.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/platform.h"
+#include "common/ui/grid_ops.h"
+#include "common/ui/grid_ops_access.h"
 
 namespace {
 
