@@ -32,6 +32,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_print_preview.h"
 #include "settlement/settlement_window.h"
+#include "tests/platform/qt_test_desk.h"
 
 namespace {
 
@@ -198,6 +199,7 @@ void Statement(int dockets) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  UseTheTestDesk();
   qtp::StartApplication(argc, argv);
   AnsweringPlatform platform;
   InstallPlatform(&platform);

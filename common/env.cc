@@ -107,7 +107,8 @@ class PosixEnvImpl : public Env {
         flags |= O_RDWR | O_CREAT | O_EXCL;
         break;
     }
-    int fd = ::open(path.c_str(), flags, 0644);
+    // The ledger, the settings with the password and the tallies are the user's alone.
+    int fd = ::open(path.c_str(), flags, 0600);
     if (fd < 0) return nullptr;
     struct stat st;
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -128,7 +129,7 @@ class PosixEnvImpl : public Env {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   }
-  bool MakeDirectory(const std::string& path) override { return ::mkdir(path.c_str(), 0755) == 0; }
+  bool MakeDirectory(const std::string& path) override { return ::mkdir(path.c_str(), 0700) == 0; }
   bool Remove(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
   bool Rename(const std::string& from, const std::string& to) override {
     return ::rename(from.c_str(), to.c_str()) == 0;

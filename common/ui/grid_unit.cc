@@ -31,6 +31,8 @@ void GridModelDeleter::operator()(GridModel* g) const { delete g; }
 GridModel* internal::NewGridModel(const UnitDecl& decl) {
   auto* grid = new GridModel(kDeclaredRows, kDeclaredColumns, FontOf(decl.font));
   grid->DeclareColumnWidths(decl.item_widths);
+  // A grid declared read-only is a list to choose from: the user types into none of its cells.
+  grid->settings.editable = decl.mode != InputMode::kReadOnly;
   return grid;
 }
 

@@ -98,6 +98,9 @@ struct EventArgs {
   std::string text;        // grid choice text
 };
 
+// Key codes of EventArgs::code for kKeyDown and kGridKey (the desktop's virtual-key codes).
+inline constexpr int kKeyReturn = 13;
+
 // A handler: a plain function, with or without the event's arguments.
 using Handler = std::variant<void (*)(), void (*)(const EventArgs&)>;
 

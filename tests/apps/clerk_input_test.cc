@@ -93,9 +93,7 @@ TEST_F(ClerkInput, TheHandlingFeeBoxSaysWhatItRefuses) {
 // next docket, and the return's negated quantity shows centred as well.
 TEST_F(ClerkInput, TheDocketTypedIsTheDocketStored) {
   using W = DocketEntryWindow;
-  PickFirstContract();
-  OpenActive(DocketEntryWindowDecl());
-  auto* grid = Widget<ui::Kind::kGrid, QTableView>(W::高级表格1);
+  QTableView* grid = OpenDocketEntry();
   ClickCell(grid, 1, 1);
   for (const char* quantity : {"1250", "860", "40", "", "3"}) {
     TypeKeys(quantity);
