@@ -20,6 +20,10 @@ std::string SettingsFilePath();
 LockAttempt LockRunDirectory(const std::string& lock_name);
 // The user's home folder (HOME), without a trailing '/'.
 std::string GetHomeDirectory();
+// The user's documents folder, without a trailing '/': the desktop's (XDG_DOCUMENTS_DIR in
+// user-dirs.dirs of the configuration folder XDG_CONFIG_HOME, else ~/.config; else the variable
+// XDG_DOCUMENTS_DIR) when that is a folder, else the home folder; "" when neither is one.
+std::string GetDocumentsDirectory();
 bool FileExists(const std::string& path);
 // Makes one folder level, durably (its parent folder is synced).
 bool MakeDirectory(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include "common/files.h"
 #include "common/message_box.h"
+#include "common/program_texts.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
@@ -115,5 +116,8 @@ void SettlementWindow_OnSettleClick() {
     BuildChosenStatement(&statement);
     CompleteStatement(&statement);
   }
+  // Printed without a printer, the statement is a file named after the list and the unit.
+  SetGridPrintFileName(W::高级表格1, CompanyName.value_or("") + "租金计算清单-" +
+                                          ui::GetText(W::组合框1));
   RemoveWorkingFiles();
 }

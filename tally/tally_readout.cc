@@ -50,9 +50,13 @@ constexpr bool kVoiceReadout = false;
 
 }  // namespace
 
+// The read-out gives the keyboard to the fastener mirror, which the clerk never sees: what
+// was typed next went nowhere. The first count cell takes the typing of the new sheet.
 void TallyWindow_OnClearDataClick() {
   BuildTallyGrid();
   TallyWindow_OnReadOutClick();
+  SetGridCursor(G, 1, 1);
+  ui::SetFocusToUnit(W::TallyGrid);
 }
 
 void TallyWindow_OnReadOutClick() {

@@ -37,6 +37,8 @@ struct GridSettings {
   PrintTitle title;
   // Rows printed on the same page as the row below them (not kept in the save file).
   std::set<int> keep_with_next;
+  // The name a print takes as a file where no printer is installed (not kept in the save file).
+  std::string print_file_name;
   std::vector<AuxRecord> aux1, aux2;
   friend bool operator==(const GridSettings&, const GridSettings&) = default;
 };

@@ -364,10 +364,12 @@ class Backend {
   virtual int ClientHeight(Window& w) = 0;
   virtual void Balloon(Unit& tip, int x, int y, const std::string& text, int icon) = 0;
   virtual void PlaySound(const ByteSet& wav, bool loop) = 0;
-  // Prints or previews the grid's pages; 0 done, 1 no printer could be set up, 2 printing
-  // failed, 3 printed into the file GridPrintFile() (common/ui/grid_ops.h) for want of a
-  // printer.
-  virtual int PrintGrid(Unit& grid, bool preview) = 0;
+  // Prints or previews the grid's pages; 0 done (or the user chose not to print), 1 no printer
+  // could be set up, 2 printing failed, 3 printed into a PDF file for want of a printer: the
+  // file that new_file() makes and names at the moment of printing ("" when it cannot, which
+  // fails the print).
+  virtual int PrintGrid(Unit& grid, bool preview,
+                        const std::function<std::string()>& new_file) = 0;
 };
 
 // ---- Window operations (Parts' names) ----

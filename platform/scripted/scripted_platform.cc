@@ -129,13 +129,16 @@ void ScriptedPlatform::Balloon(ui::Unit& tip, int x, int y, const std::string& t
   balloons_.push_back({tip.window->name, tip.name, text, x, y, icon});
 }
 
-int ScriptedPlatform::PrintGrid(ui::Unit& grid, bool preview) {
+int ScriptedPlatform::PrintGrid(ui::Unit& grid, bool preview,
+                                const std::function<std::string()>& new_file) {
   DateParts today = SplitDateTime(Now());
   PageSetup setup;
   setup.year = today.year;
   setup.month = today.month;
   setup.day = today.day;
   std::vector<Page> pages = grid.grid ? LayoutPages(*grid.grid, setup) : std::vector<Page>{};
-  prints_.push_back({grid.window->name, grid.name, preview, std::move(pages)});
-  return PopOr(print_answers_, 0);
+  const int answer = PopOr(print_answers_, 0);
+  const std::string file = answer == 3 ? new_file() : "";
+  prints_.push_back({grid.window->name, grid.name, preview, std::move(pages), file});
+  return answer == 3 && file.empty() ? 2 : answer;
 }

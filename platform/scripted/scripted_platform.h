@@ -46,11 +46,13 @@ class ScriptedPlatform : public Platform, public ui::Backend {
     std::string title;
     bool list_files;
   };
-  // A print or preview of a grid: the pages as they were laid out on A4.
+  // A print or preview of a grid: the pages as they were laid out on A4, and the file made for
+  // it when the answer was a print without a printer.
   struct PrintCall {
     std::string window, grid;
     bool preview;
     std::vector<Page> pages;
+    std::string file;
   };
   struct PopupCall {
     std::string window, menu;
@@ -152,7 +154,8 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   // ---- Answers of the other dialogs (used in order; defaults when none is left) ----
   void AnswerRunProgram(bool started);         // default true
   void AnswerFolder(const std::string& path);  // default "" (cancelled)
-  // The answer of the next print or preview (0 done, 1 no printer, 2 failed; default 0);
+  // The answer of the next print or preview (0 done, 1 no printer, 2 failed, 3 printed into a
+  // new file for want of a printer: the program makes the file, which stays empty; default 0);
   // the pages are laid out and recorded in prints() whatever the answer.
   void AnswerPrint(int result);
 
@@ -201,7 +204,8 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   int ClientHeight(ui::Window& w) override;
   void Balloon(ui::Unit& tip, int x, int y, const std::string& text, int icon) override;
   void PlaySound(const ByteSet& wav, bool loop) override { ++sounds_; }
-  int PrintGrid(ui::Unit& grid, bool preview) override;
+  int PrintGrid(ui::Unit& grid, bool preview,
+                const std::function<std::string()>& new_file) override;
 
  private:
   struct Step {

@@ -97,7 +97,7 @@ TEST_F(QtChineseTest, PrintPreviewAndPrintDialogsReadChinese) {
   ASSERT_TRUE(ui::LoadStartWindow(decl));
   SetGridCellData(kGrid, 1, 1, std::string("钢管"));
   const DialogSeen preview = WhenShown<qtp::PrintPreview>(
-      [&] { platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), true); });
+      [&] { platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), true, [] { return ""; }); });
   EXPECT_EQ(preview.title, QString("打印预览"));
   EXPECT_TRUE(preview.buttons.count("打印")) << "the preview's print button";
   for (const QString& text : preview.buttons)

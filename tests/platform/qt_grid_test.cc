@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QDir>
 #include <set>
 
 #include "common/files.h"
@@ -26,6 +27,7 @@
 #include "platform/qt/qt_grid_paint.h"
 #include "platform/qt/qt_print_preview.h"
 #include "platform/qt/qt_text.h"
+#include "tests/common/variables_env.h"
 #include "tests/platform/qt_fixture.h"
 
 namespace {
@@ -356,23 +358,23 @@ TEST_F(QtGridTest, PagesPrintToPdfAndRender) {
   EXPECT_GT(dark, 50);  // the title is drawn
 }
 
-// Without a printer (none is installed here) the pages go to grid.pdf in the run folder, from
-// the print button as from the preview's 打印; a preview closed prints nothing.
-TEST_F(QtGridTest, PreviewAndPrintWithoutAPrinterWriteTheRunFolderPdf) {
+// Without a printer (none is installed here) each print goes into a new PDF file, from the
+// print button as from the preview's 打印; a preview closed makes no file.
+TEST_F(QtGridTest, PreviewAndPrintWithoutAPrinterEachWriteANewPdf) {
   if (!QPrinterInfo::availablePrinters().isEmpty()) {
     GTEST_SKIP() << "a printer is installed";
   }
   QTemporaryDir dir;
-  SetRunDirectoryForTests(S(dir.path()));
-  const QString pdf = dir.filePath("grid.pdf");
-  EXPECT_EQ(Q(GridPrintFile()), pdf);
+  const VariablesEnv env({{"HOME", S(dir.path())},
+                          {"XDG_CONFIG_HOME", std::nullopt},
+                          {"XDG_DOCUMENTS_DIR", std::nullopt}});
   struct Case {
     bool preview;
     const char* press;  // the preview's button pressed; nullptr: the window closed
     int result;
   };
+  std::set<std::string> files;
   for (const Case& c : {Case{true, nullptr, 0}, Case{true, "打印", 3}, Case{false, nullptr, 3}}) {
-    QFile::remove(pdf);
     QTimer answer;  // gone with the case: a print without a dialog leaves it unfired
     answer.setSingleShot(true);
     QObject::connect(&answer, &QTimer::timeout, [&c] {
@@ -387,13 +389,20 @@ TEST_F(QtGridTest, PreviewAndPrintWithoutAPrinterWriteTheRunFolderPdf) {
       dialog->close();
     });
     answer.start(50);
-    EXPECT_EQ(platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), c.preview), c.result)
+    std::string made;
+    const auto new_file = [&made] { return made = NewPrintFile("北区出入库对账单"); };
+    EXPECT_EQ(platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), c.preview, new_file), c.result)
         << c.preview << (c.press ? c.press : "");
-    QFile file(pdf);
-    ASSERT_EQ(file.open(QIODevice::ReadOnly), c.result == 3);
-    EXPECT_TRUE(c.result != 3 || file.read(4) == "%PDF");
+    ASSERT_EQ(made.empty(), c.result != 3);
+    if (made.empty()) continue;
+    EXPECT_EQ(ParentFolder(made), S(dir.path()));
+    QFile file(Q(made));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(4), "%PDF");
+    files.insert(made);
   }
-  SetRunDirectoryForTests("");
+  EXPECT_EQ(files.size(), 2u);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 }  // namespace
@@ -430,7 +439,7 @@ TEST_F(QtGridTest, PreviewLaysOutOnlyThePagesInView) {
     seen.where_last = preview->findChild<QLabel*>()->text();
     preview->close();
   });
-  EXPECT_EQ(platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), true), 0);
+  EXPECT_EQ(platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), true, [] { return ""; }), 0);
   EXPECT_EQ(seen.title, QString("打印预览"));
   EXPECT_EQ(seen.buttons, QStringList({"打印", "上一页", "下一页", "放大", "缩小", "关闭"}));
   EXPECT_EQ(seen.count, pages);
