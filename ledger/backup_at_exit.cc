@@ -4,7 +4,6 @@
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/table/table.h"
-#include "ledger/main_window.h"
 
 namespace {
 constexpr const char* kBackupFolderName = "租赁数据备份";
@@ -28,7 +27,7 @@ std::string BackupFolderOfExit(const std::string& base, const std::string& stamp
 // Nothing is shown: a backup that cannot be made (a 备份目录 that does not exist, no access, a
 // full disk) is simply not made, and the program ends. The dated folder appears only with both
 // copies complete in it, so no folder of that name ever holds half a backup.
-void MainWindow_OnDestroy() {
+void MakeExitBackup() {
   std::string stamp = BackupStamp(GetCurrentDateTime());
   std::string base = ReadIniItem(SettingsFilePath(), "用户设置", "备份目录");
   CloseTable("合同");

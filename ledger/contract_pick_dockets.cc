@@ -70,7 +70,7 @@ DocketStore StoreWorkingDockets() {
 }
 
 void DocketEntryWindow_OnDestroy() {
-  CloseTable(kAlias);
+  CloseTable(WorkingDocketAlias());
   const DocketStore store = StoreWorkingDockets();
   if (store == DocketStore::kNotStored) ShowMessageBox("出租单录入数据库失败");
   if (store == DocketStore::kUncertain) {
@@ -80,5 +80,5 @@ void DocketEntryWindow_OnDestroy() {
 
 void DocketEditWindow_OnDestroy() {
   CloseTable("出租单临时数据");
-  CloseTable(kAlias);
+  CloseTable(WorkingDocketAlias());
 }

@@ -1,4 +1,6 @@
 // Start-up: what the main window's creation does, after the login has closed.
+#include "ledger/startup.h"
+
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/message_box.h"
@@ -20,6 +22,12 @@ void WriteMissingTemplate(const char* name) {
   if (!WriteTemplateIfMissing(RunPath(name), name)) ShowMessageBox("写入失败，");
 }
 
+}  // namespace
+
+void WriteMissingTableFiles() {
+  for (const char* name : kTableFiles) WriteMissingTemplate(name);
+}
+
 // The main window may already be gone (the clerk left at the login): then the contract table
 // is not opened, as nothing would close it again.
 void OpenContractTable() {
@@ -27,8 +35,6 @@ void OpenContractTable() {
   if (!main || main->destroyed || main->destroy_pending) return;
   if (!OpenTable(RunPath("合同.rdb"), "合同")) ShowMessageBox("打开合同失败");
 }
-
-}  // namespace
 
 bool ContractFilesMayBeCompleted() {
   const std::string missing = MissingHalfOfTablePair(RunPath("合同.rdb"), RunPath("合同.rdt"));
@@ -40,6 +46,6 @@ bool ContractFilesMayBeCompleted() {
 void MainWindow_OnCreated() {
   ui::LoadWindow(LoginWindow::Decl(), true);
   CompanyName = ReadIniItem(SettingsFilePath(), "用户设置", "单位名称");
-  for (const char* name : kTableFiles) WriteMissingTemplate(name);
+  WriteMissingTableFiles();
   OpenContractTable();
 }

@@ -89,7 +89,7 @@ void BuildChosenStatement(StatementBuilder* b) {
 
 }  // namespace
 
-void SettlementWindow_OnSettleClick() {
+void RunSettlement() {
   if (!PeriodIsValid()) {
     ShowMessageBox("结算终止日期必须在结算开始日期之后", kMbIconStop);
     return;

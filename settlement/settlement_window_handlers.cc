@@ -1,5 +1,5 @@
-// The settlement window's own handlers: opening, the contract choice, the size, edit mode
-// and printing. The run behind 结算 is in settlement_run.cc.
+// The settlement window's handlers: opening, the contract choice, the size, edit mode,
+// printing, and 结算, whose run is in settlement_run.cc.
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/ini.h"
@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "common/ui/grid_ops.h"
 #include "settlement/deduction_statement.h"
+#include "settlement/settlement_run.h"
 #include "settlement/settlement_window.h"
 #include "settlement/statement_grid.h"
 #include "settlement/statement_state.h"
@@ -83,3 +84,5 @@ void SettlementWindow_OnPrintClick() {
   SetPrintTitle();
   PrintGrid(W::高级表格1);
 }
+
+void SettlementWindow_OnSettleClick() { RunSettlement(); }

@@ -61,7 +61,7 @@ void AppendTally(const std::string& date, const ByteSet& grid, int fastener_row,
 
 }  // namespace
 
-void TallyWindow_OnDestroy() {
+void RunTallyClosingCheck() {
   GoToRecord(1);
   RecomputeTally();
   const bool saved = TallyIsSaved();

@@ -18,6 +18,16 @@ const ui::WindowDecl& HelpWindowDecl();
 std::string HelpText();
 // "钢管出入库码单（" + unit name + the sheet's date + ")".
 std::string TallyPrintTitle();
+// Gives the tally grid its print title (TallyPrintTitle) and, for a print without a printer,
+// the file's name (the sheet and the unit name).
+void SetTallyPrintTitle();
+// Opens the help window, modal.
+void OpenHelpWindow();
+// Recomputes the tally and writes the read-out text of every filled row into ReadOutBox;
+// the keyboard goes to the fastener mirror when it is empty.
+void ReadOutTally();
+// The key clip of a character typed in the grid, while the key echo is on (it never is).
+void PlayKeyClip(int code);
 
 void TallyWindow_OnPrintClick();
 void TallyWindow_OnPrintPreviewClick();

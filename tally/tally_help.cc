@@ -28,9 +28,9 @@ ui::WindowDecl MakeHelpWindowDecl() {
   return d;
 }
 
-void OpenHelpWindow() { ui::LoadWindow(HelpWindowDecl(), true); }
-
 }  // namespace
+
+void OpenHelpWindow() { ui::LoadWindow(HelpWindowDecl(), true); }
 
 std::string HelpText() {
   return "  帮助：\r\n"

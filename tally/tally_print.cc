@@ -9,14 +9,14 @@ namespace {
 
 using W = TallyWindow;
 
+}  // namespace
+
 // The title; and, for a print without a printer, the file's name: the sheet and the unit.
 void SetTallyPrintTitle() {
   SetGridPrintTitle(W::TallyGrid, TallyPrintTitle(), "微软雅黑", 25, true, 2);
   const std::string unit = ui::GetText(W::UnitNameBox);
   SetGridPrintFileName(W::TallyGrid, "钢管出入库码单" + (unit.empty() ? "" : "-" + unit));
 }
-
-}  // namespace
 
 std::string TallyPrintTitle() {
   const DateTime date = GetDatePart(ui::GetDate(W::SheetDatePicker));

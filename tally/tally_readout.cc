@@ -59,7 +59,7 @@ void TallyWindow_OnClearDataClick() {
   ui::SetFocusToUnit(W::TallyGrid);
 }
 
-void TallyWindow_OnReadOutClick() {
+void ReadOutTally() {
   RecomputeTally();
   ui::SetText(W::ReadOutBox, "");
   if (ui::GetText(W::FastenerCountBox).empty()) ui::SetFocusToUnit(W::FastenerCountBox);
@@ -73,9 +73,9 @@ void TallyWindow_OnReadOutClick() {
 
 void TallyWindow_OnCalculatorClick() { RunProgram("C:\\Windows\\System32\\calc.exe", false); }
 
-void TallyWindow_OnGridCharInput(const ui::EventArgs& args) {
+void PlayKeyClip(int code) {
   if (!kVoiceReadout) return;
-  const std::string clip = KeyClipName(args.code);
+  const std::string clip = KeyClipName(code);
   if (clip.empty()) return;
   const auto bytes = FindAsset(clip);
   if (!bytes.empty()) ui::PlaySoundClip(ByteSet(bytes.begin(), bytes.end()));

@@ -19,6 +19,9 @@ const ui::WindowDecl& TallyRecordsWindowDecl();
 
 // The tally window closes: offers to save an unsaved tally, stores the price.
 void TallyWindow_OnDestroy();
+// The closing check behind TallyWindow_OnDestroy: saves the tally on screen when it is not
+// saved yet and the clerk agrees, and stores the handling-fee price for the next start.
+void RunTallyClosingCheck();
 // Appends the tally on screen (grid file, fasteners, metres, layout, unit name).
 void SaveTallyRecord();
 // 打开记录: the saved-tally list, modal.

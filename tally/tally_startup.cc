@@ -44,7 +44,7 @@ bool TallyFilesMayBeCompleted() {
   return false;
 }
 
-void TallyWindow_OnCreated() {
+void RunTallyStartUp() {
   WriteIniItem(SettingsFilePath(), "版本号", "tallybench", "3.0");
   WriteTemplateIfMissing(RunPath(kTallyTableFile), kTallyTableFile);
   WriteTemplateIfMissing(RunPath(kCompanionName), kCompanionName);

@@ -61,6 +61,8 @@ inline constexpr const char* kTallyTableFile = "码单数据库.rdb";
 
 // Start-up: version, templates, the tally table, the price, the last layout, the grid.
 void TallyWindow_OnCreated();
+// What TallyWindow_OnCreated does.
+void RunTallyStartUp();
 // The grid follows the window's client height.
 void TallyWindow_OnResized();
 // The hidden fastener mirror writes its text into the grid's fastener cell.
