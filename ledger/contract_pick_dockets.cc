@@ -68,17 +68,3 @@ DocketStore StoreWorkingDockets() {
   if (readable && LastOutcomeUnknown()) g_store_uncertain = true;
   return g_store_uncertain ? DocketStore::kUncertain : DocketStore::kNotStored;
 }
-
-void DocketEntryWindow_OnDestroy() {
-  CloseTable(WorkingDocketAlias());
-  const DocketStore store = StoreWorkingDockets();
-  if (store == DocketStore::kNotStored) ShowMessageBox("出租单录入数据库失败");
-  if (store == DocketStore::kUncertain) {
-    ShowMessageBox("不能确定出租单是否已录入数据库，请重新选择这个合同查看出租单");
-  }
-}
-
-void DocketEditWindow_OnDestroy() {
-  CloseTable("出租单临时数据");
-  CloseTable(WorkingDocketAlias());
-}

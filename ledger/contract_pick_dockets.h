@@ -27,8 +27,3 @@ enum class DocketStore {
 // table is current afterwards). Shows nothing; a working file that cannot be read as a table is
 // not stored.
 DocketStore StoreWorkingDockets();
-// Closes the working file and stores it into the picked contract (StoreWorkingDockets); shows
-// "出租单录入数据库失败" when it is not stored, and says so when that cannot be told.
-void DocketEntryWindow_OnDestroy();
-// Closes the docket editor's sorted copy and the working file; stores nothing.
-void DocketEditWindow_OnDestroy();

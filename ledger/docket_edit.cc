@@ -98,3 +98,8 @@ void DocketEditWindow_OnPrintClick() {
 }
 
 void DocketEditWindow_OnCloseClick() { ui::DestroyWindowUnit(W::self); }
+
+void DocketEditWindow_OnDestroy() {
+  CloseTable("出租单临时数据");
+  CloseTable(WorkingDocketAlias());
+}

@@ -59,3 +59,5 @@ void DocketEditWindow_OnPrintPreviewClick();
 void DocketEditWindow_OnPrintClick();
 // Closes the window; nothing is stored.
 void DocketEditWindow_OnCloseClick();
+// Closes the docket editor's sorted copy and the working file; stores nothing.
+void DocketEditWindow_OnDestroy();

@@ -31,6 +31,9 @@ void DocketEntryWindow_OnEnterClick();
 void DocketEntryWindow_OnStartTallybenchClick();
 void DocketEntryWindow_OnCalculatorClick();
 void DocketEntryWindow_OnCloseClick();
+// Closes the working file and stores it into the picked contract (StoreWorkingDockets); shows
+// "出租单录入数据库失败" when it is not stored, and says so when that cannot be told.
+void DocketEntryWindow_OnDestroy();
 // Stores the docket the window shows (return quantities negated) unless its quantities add
 // up to zero, and the working table into the picked contract; reports "添加成功" and clears the
 // value column, or "添加失败". A docket the contract cannot take stays in the working table for

@@ -2,12 +2,9 @@
 #include "ledger/startup.h"
 
 #include "common/files.h"
-#include "common/ini.h"
 #include "common/message_box.h"
-#include "common/program_texts.h"
 #include "common/table/table.h"
 #include "common/table/templates.h"
-#include "ledger/login_window.h"
 #include "ledger/main_window.h"
 
 namespace {
@@ -41,11 +38,4 @@ bool ContractFilesMayBeCompleted() {
   if (missing.empty()) return true;
   ShowMessageBox(MissingTableFileText(missing));
   return false;
-}
-
-void MainWindow_OnCreated() {
-  ui::LoadWindow(LoginWindow::Decl(), true);
-  CompanyName = ReadIniItem(SettingsFilePath(), "用户设置", "单位名称");
-  WriteMissingTableFiles();
-  OpenContractTable();
 }

@@ -29,19 +29,6 @@ void ReadOutTally();
 // The key clip of a character typed in the grid, while the key echo is on (it never is).
 void PlayKeyClip(int code);
 
-void TallyWindow_OnPrintClick();
-void TallyWindow_OnPrintPreviewClick();
-// The right button pressed on the window (other buttons do nothing), or 帮助: the help
-// window, modal.
-void TallyWindow_OnRightMouseDown(const ui::EventArgs& args);
-void TallyWindow_OnHelpClick();
 void HelpWindow_OnCreated();
 // Grows the help window by 10 until it is higher than 266, then stops the timer.
 void HelpWindow_OnGrowTimer();
-// 清空数据: the grid rebuilt empty in the current layout, then the read-out.
-void TallyWindow_OnClearDataClick();
-// The read-out text of every filled row, into ReadOutBox.
-void TallyWindow_OnReadOutClick();
-void TallyWindow_OnCalculatorClick();
-// A character typed in the grid: its key clip while the key echo is on (it never is).
-void TallyWindow_OnGridCharInput(const ui::EventArgs& args);

@@ -8,7 +8,6 @@ using H = HelpWindow;
 
 constexpr int kGrowStep = 10;
 constexpr int kGrownHeight = 266;
-constexpr int kRightButton = 2;
 
 ui::WindowDecl MakeHelpWindowDecl() {
   ui::WindowDecl d;
@@ -46,11 +45,6 @@ const ui::WindowDecl& HelpWindowDecl() {
   static const ui::WindowDecl decl = MakeHelpWindowDecl();
   return decl;
 }
-
-void TallyWindow_OnRightMouseDown(const ui::EventArgs& args) {
-  if (args.code == kRightButton) OpenHelpWindow();
-}
-void TallyWindow_OnHelpClick() { OpenHelpWindow(); }
 
 void HelpWindow_OnCreated() { ui::SetInterval(H::GrowTimer, 25); }
 

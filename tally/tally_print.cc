@@ -22,13 +22,3 @@ std::string TallyPrintTitle() {
   const DateTime date = GetDatePart(ui::GetDate(W::SheetDatePicker));
   return "钢管出入库码单（" + ui::GetText(W::UnitNameBox) + ToText(date) + ")";
 }
-
-void TallyWindow_OnPrintClick() {
-  SetTallyPrintTitle();
-  PrintGrid(W::TallyGrid);
-}
-
-void TallyWindow_OnPrintPreviewClick() {
-  SetTallyPrintTitle();
-  PrintPreviewGrid(W::TallyGrid);
-}

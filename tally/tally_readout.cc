@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/assets.h"
-#include "common/programs.h"
 #include "common/text.h"
 #include "common/ui/grid_ops.h"
 #include "tally/tally_commands.h"
@@ -50,15 +49,6 @@ constexpr bool kVoiceReadout = false;
 
 }  // namespace
 
-// The read-out gives the keyboard to the fastener mirror, which the clerk never sees: what
-// was typed next went nowhere. The first count cell takes the typing of the new sheet.
-void TallyWindow_OnClearDataClick() {
-  BuildTallyGrid();
-  TallyWindow_OnReadOutClick();
-  SetGridCursor(G, 1, 1);
-  ui::SetFocusToUnit(W::TallyGrid);
-}
-
 void ReadOutTally() {
   RecomputeTally();
   ui::SetText(W::ReadOutBox, "");
@@ -70,8 +60,6 @@ void ReadOutTally() {
     ReadOutGroup(0, 1, 53);
   }
 }
-
-void TallyWindow_OnCalculatorClick() { RunProgram("C:\\Windows\\System32\\calc.exe", false); }
 
 void PlayKeyClip(int code) {
   if (!kVoiceReadout) return;

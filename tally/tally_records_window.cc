@@ -79,8 +79,6 @@ const ui::WindowDecl& TallyRecordsWindowDecl() {
   return decl;
 }
 
-void TallyWindow_OnOpenRecordsClick() { ui::LoadWindow(TallyRecordsWindowDecl(), true); }
-
 void TallyRecordsWindow_OnCreated() { FillTallyRecordList(); }
 
 void FillTallyRecordList() {

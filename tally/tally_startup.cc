@@ -7,8 +7,6 @@
 #include "common/table/templates.h"
 #include "common/text.h"
 #include "common/ui/grid_ops.h"
-#include "tally/tally_commands.h"
-#include "tally/tally_compute.h"
 #include "tally/tally_window.h"
 
 namespace {
@@ -61,20 +59,3 @@ void RunTallyStartUp() {
   ui::SetWindowVisible(W::self, true);
   SetGridPrintDatePosition(W::TallyGrid, 2);
 }
-
-void TallyWindow_OnResized() {
-  ui::Rect r = ui::GetRect(W::TallyGrid);
-  r.height = static_cast<int>(static_cast<double>(ui::GetClientHeight(W::self)) - 20);
-  ui::SetRect(W::TallyGrid, r);
-}
-
-void TallyWindow_OnFastenerCountChanged() {
-  const std::string count = ui::GetText(W::FastenerCountBox);
-  if (ui::GetChecked(W::DoubleLayoutOption)) SetGridCellData(W::TallyGrid, 27, 4, count);
-  if (ui::GetChecked(W::SingleLayoutOption)) SetGridCellData(W::TallyGrid, 54, 1, count);
-}
-
-void TallyWindow_OnComputeClick() { RecomputeTally(); }
-void TallyWindow_OnSingleLayoutClick() { BuildTallyGrid(); }
-void TallyWindow_OnDoubleLayoutClick() { BuildTallyGrid(); }
-void TallyWindow_OnGridRightMouseUp() { TallyWindow_OnHelpClick(); }

@@ -72,6 +72,23 @@ void TallyWindow_OnSingleLayoutClick();
 void TallyWindow_OnDoubleLayoutClick();
 // Right button released over the grid: the help window.
 void TallyWindow_OnGridRightMouseUp();
+// The tally window closes: offers to save an unsaved tally, stores the price.
+void TallyWindow_OnDestroy();
+void TallyWindow_OnPrintClick();
+void TallyWindow_OnPrintPreviewClick();
+// The right button pressed on the window (other buttons do nothing), or 帮助: the help
+// window, modal.
+void TallyWindow_OnRightMouseDown(const ui::EventArgs& args);
+void TallyWindow_OnHelpClick();
+// 清空数据: the grid rebuilt empty in the current layout, then the read-out.
+void TallyWindow_OnClearDataClick();
+// The read-out text of every filled row, into ReadOutBox.
+void TallyWindow_OnReadOutClick();
+void TallyWindow_OnCalculatorClick();
+// A character typed in the grid: its key clip while the key echo is on (it never is).
+void TallyWindow_OnGridCharInput(const ui::EventArgs& args);
+// 打开记录: the saved-tally list, modal.
+void TallyWindow_OnOpenRecordsClick();
 
 // Empties the grid and builds the layout of the selected option; sets LayoutIsSingle.
 void BuildTallyGrid();
