@@ -31,8 +31,7 @@ const char* SortedDocketAlias();
 // The sorted copy's path: the run directory + "/出租单临时数据.rdb".
 std::string SortedDocketFile();
 
-// The docket edit window's declaration ("单据修改", 1044 x 574); its destroying event is
-// DocketEditWindow_OnDestroy (ledger/contract_pick_dockets.h).
+// The docket edit window's declaration ("单据修改", 1044 x 574).
 const ui::WindowDecl& DocketEditWindowDecl();
 
 // Titles the window with the contract's name and fills the grid from the sorted copy.

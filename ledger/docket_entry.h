@@ -23,8 +23,7 @@ struct DocketEntryWindow {
 // The docket entry window's declaration ("出租单录入", 623 x 668).
 const ui::WindowDecl& DocketEntryWindowDecl();
 
-// Handlers of the docket entry window (its destroying event is DocketEntryWindow_OnDestroy,
-// ledger/contract_pick_dockets.h).
+// Handlers of the docket entry window.
 void DocketEntryWindow_OnCreated();
 void DocketEntryWindow_OnTabChanged();
 void DocketEntryWindow_OnEnterClick();

@@ -1,6 +1,6 @@
 #pragma once
-// The smaller commands of the tally window: printing and previewing the tally sheet, the help
-// window, clearing the sheet, the read-out, the calculator and the grid's key handlers.
+// The smaller commands of the tally window: the tally sheet's print title, the help window,
+// the read-out and the key echo.
 #include <string>
 
 #include "common/ui/ui.h"

@@ -1,4 +1,4 @@
-// Printing and previewing the tally sheet under its title.
+// The tally sheet's print title and the name of its file when printed without a printer.
 #include "common/dates.h"
 #include "common/text.h"
 #include "common/ui/grid_ops.h"

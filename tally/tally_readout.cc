@@ -1,5 +1,4 @@
-// Clearing the sheet, the read-out of the filled rows, the calculator and the grid's
-// character echo.
+// The read-out of the filled rows and the grid's key echo.
 #include <string>
 
 #include "common/assets.h"

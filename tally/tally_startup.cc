@@ -1,4 +1,5 @@
-// Start-up of tallybench and the tally window's small handlers.
+// Start-up of tallybench: the files checked before the window, and what the tally window's
+// creation does.
 #include "common/files.h"
 #include "common/ini.h"
 #include "common/message_box.h"
