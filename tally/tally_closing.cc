@@ -19,7 +19,7 @@
 namespace {
 
 using W = TallyWindow;
-constexpr ui::GridRef G = W::TallyGrid;
+constexpr ui::GridRef G = W::高级表格1;
 
 Value Field(const RecordField& field) { return ReadField(field.name); }
 
@@ -31,7 +31,7 @@ bool CurrentRecordMatches(const std::string& sheet_date) {
 }
 
 bool TallyIsSaved() {
-  const std::string sheet_date = ToText(GetDatePart(ui::GetDate(W::SheetDatePicker)));
+  const std::string sheet_date = ToText(GetDatePart(ui::GetDate(W::日期框1)));
   bool saved = false;
   const int n = GetRecordCount();
   for (int i = 0; i < n; ++i) {
@@ -56,7 +56,7 @@ ByteSet ExportedGridBytes() {
 void AppendTally(const std::string& date, const ByteSet& grid, int fastener_row, int fastener_col,
                  bool single) {
   AppendRecord({date, grid, ToNumber(GetGridCellData(G, fastener_row, fastener_col)),
-                LastTotalMetres, single, ui::GetText(W::UnitNameBox)});
+                LastTotalMetres, single, ui::GetText(W::编辑框4)});
 }
 
 }  // namespace
@@ -65,20 +65,20 @@ void RunTallyClosingCheck() {
   GoToRecord(1);
   RecomputeTally();
   const bool saved = TallyIsSaved();
-  const bool anything = LastTotalMetres > kTolerance || !ui::GetText(W::FastenerCountBox).empty();
+  const bool anything = LastTotalMetres > kTolerance || !ui::GetText(W::编辑框2).empty();
   if (!saved && anything && ShowMessageBox("是否需要保存码单。", kMbOkCancel) == kIdOk) {
     SaveTallyRecord();
   }
-  WriteIniItem(SettingsFilePath(), "config", "价格", ui::GetText(W::HandlingFeeBox));
+  WriteIniItem(SettingsFilePath(), "config", "价格", ui::GetText(W::编辑框1));
 }
 
 void SaveTallyRecord() {
   RecomputeTally();
   const ByteSet grid = ExportedGridBytes();
-  if (ui::GetChecked(W::DoubleLayoutOption)) {
+  if (ui::GetChecked(W::单选框2)) {
     AppendTally(ToText(GetDatePart(GetCurrentDateTime())), grid, 27, 4, false);
   }
-  if (ui::GetChecked(W::SingleLayoutOption)) {
+  if (ui::GetChecked(W::单选框1)) {
     AppendTally(ToText(GetGridCellData(G, 54, 2)), grid, 54, 1, true);
   }
 }

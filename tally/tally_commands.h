@@ -8,8 +8,8 @@
 struct HelpWindow {
   static constexpr const char* kName = "HelpWindow";
   static constexpr ui::WindowRef self{kName};
-  static constexpr ui::EditRef 编辑框1{kName, "编辑框1"};
-  static constexpr ui::TimerRef GrowTimer{kName, "时钟1"};
+  static constexpr ui::EditRef 编辑框1{kName, "编辑框1"};  // the help text
+  static constexpr ui::TimerRef 时钟1{kName, "时钟1"};     // GrowTimer: grows the window once
 };
 
 // The help window's declaration ("帮助", 397 x 264).

@@ -9,7 +9,7 @@
 namespace {
 
 using W = TallyWindow;
-constexpr ui::GridRef G = W::TallyGrid;
+constexpr ui::GridRef G = W::高级表格1;
 
 constexpr int kCountType = 2;
 constexpr int kCentred = 2;
@@ -19,7 +19,7 @@ void ShowHintBalloon() {
   if (!w) return;
   const int x = static_cast<int>(static_cast<double>(w->rect.left) + 150);
   const int y = static_cast<int>(static_cast<double>(w->rect.top) + 30);
-  ui::AddBalloonTip(W::HintBalloon, x, y, "在这里输入钢管数量即可\r\n\r\n鼠标右键弹出帮助。", -1);
+  ui::AddBalloonTip(W::气球提示框1, x, y, "在这里输入钢管数量即可\r\n\r\n鼠标右键弹出帮助。", -1);
 }
 
 std::string TodayText() { return ToText(GetDatePart(GetCurrentDateTime())); }
@@ -29,7 +29,7 @@ std::string TodayText() { return ToText(GetDatePart(GetCurrentDateTime())); }
 void BuildTallyGrid() {
   SetGridRowCount(G, 1);
   SetGridColumnCount(G, 1);
-  if (ui::GetChecked(W::DoubleLayoutOption)) {
+  if (ui::GetChecked(W::单选框2)) {
     BuildDoubleLayoutGrid();
     LayoutIsSingle = false;
   } else {

@@ -11,7 +11,7 @@
 namespace {
 
 using W = TallyWindow;
-constexpr ui::GridRef G = W::TallyGrid;
+constexpr ui::GridRef G = W::高级表格1;
 
 // Appends "<length>米<count>根," for every filled count cell of rows 1..last of the group
 // whose length labels stand in label_col and counts in count_col.
@@ -19,8 +19,7 @@ void ReadOutGroup(int label_col, int count_col, int last) {
   for (int i = 1; i <= last; ++i) {
     const std::string count = ToText(GetGridCellData(G, i, count_col));
     if (count.empty()) continue;
-    ui::AppendEditText(W::ReadOutBox,
-                       ToText(GetGridCellData(G, i, label_col)) + "米" + count + "根,");
+    ui::AppendEditText(W::编辑框3, ToText(GetGridCellData(G, i, label_col)) + "米" + count + "根,");
   }
 }
 
@@ -50,12 +49,12 @@ constexpr bool kVoiceReadout = false;
 
 void ReadOutTally() {
   RecomputeTally();
-  ui::SetText(W::ReadOutBox, "");
-  if (ui::GetText(W::FastenerCountBox).empty()) ui::SetFocusToUnit(W::FastenerCountBox);
-  if (ui::GetChecked(W::DoubleLayoutOption)) {
+  ui::SetText(W::编辑框3, "");
+  if (ui::GetText(W::编辑框2).empty()) ui::SetFocusToUnit(W::编辑框2);
+  if (ui::GetChecked(W::单选框2)) {
     ReadOutGroup(0, 1, 27);
     ReadOutGroup(3, 4, 27);
-  } else if (ui::GetChecked(W::SingleLayoutOption)) {
+  } else if (ui::GetChecked(W::单选框1)) {
     ReadOutGroup(0, 1, 53);
   }
 }

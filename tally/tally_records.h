@@ -8,8 +8,9 @@
 struct TallyRecordsWindow {
   static constexpr const char* kName = "TallyRecordsWindow";
   static constexpr ui::WindowRef self{kName};
-  static constexpr ui::ListViewRef TallyRecordList{kName, "超级列表框1"};
-  static constexpr ui::ButtonRef 按钮1{kName, "按钮1"};  // 清空所有数据
+  static constexpr ui::ListViewRef 超级列表框1{kName,
+                                               "超级列表框1"};  // TallyRecordList: the tallies
+  static constexpr ui::ButtonRef 按钮1{kName, "按钮1"};         // 清空所有数据
   static constexpr ui::MenuItemRef 删除{kName, "删除"};
   static constexpr ui::MenuItemRef 删除本条{kName, "删除本条"};
 };

@@ -25,8 +25,8 @@ bool LastSavedLayout() {
 }
 
 void SelectLayoutOption(bool single) {
-  ui::SetChecked(W::SingleLayoutOption, single);
-  ui::SetChecked(W::DoubleLayoutOption, !single);
+  ui::SetChecked(W::单选框1, single);
+  ui::SetChecked(W::单选框2, !single);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void RunTallyStartUp() {
   // The template's sample tallies name blocks past the end of the empty companion; opening
   // the table sets such numbers to 0, so no saved tally's blocks are ever taken for theirs.
   OpenTable(RunPath(kTallyTableFile), "");
-  ui::SetText(W::HandlingFeeBox, ReadIniItem(SettingsFilePath(), "config", "价格"));
+  ui::SetText(W::编辑框1, ReadIniItem(SettingsFilePath(), "config", "价格"));
   // No recompute has run yet on this sheet.
   LastTotalMetres = 0;
   LastFastenerCount = 0;
@@ -58,5 +58,5 @@ void RunTallyStartUp() {
   SelectLayoutOption(LayoutIsSingle);
   BuildTallyGrid();
   ui::SetWindowVisible(W::self, true);
-  SetGridPrintDatePosition(W::TallyGrid, 2);
+  SetGridPrintDatePosition(W::高级表格1, 2);
 }

@@ -10,7 +10,7 @@
 namespace {
 
 using W = TallyWindow;
-constexpr ui::GridRef G = W::TallyGrid;
+constexpr ui::GridRef G = W::高级表格1;
 
 constexpr int kRightButton = 2;
 
@@ -21,15 +21,15 @@ void TallyWindow_OnCreated() { RunTallyStartUp(); }
 void TallyWindow_OnDestroy() { RunTallyClosingCheck(); }
 
 void TallyWindow_OnResized() {
-  ui::Rect r = ui::GetRect(W::TallyGrid);
+  ui::Rect r = ui::GetRect(W::高级表格1);
   r.height = static_cast<int>(static_cast<double>(ui::GetClientHeight(W::self)) - 20);
-  ui::SetRect(W::TallyGrid, r);
+  ui::SetRect(W::高级表格1, r);
 }
 
 void TallyWindow_OnFastenerCountChanged() {
-  const std::string count = ui::GetText(W::FastenerCountBox);
-  if (ui::GetChecked(W::DoubleLayoutOption)) SetGridCellData(W::TallyGrid, 27, 4, count);
-  if (ui::GetChecked(W::SingleLayoutOption)) SetGridCellData(W::TallyGrid, 54, 1, count);
+  const std::string count = ui::GetText(W::编辑框2);
+  if (ui::GetChecked(W::单选框2)) SetGridCellData(W::高级表格1, 27, 4, count);
+  if (ui::GetChecked(W::单选框1)) SetGridCellData(W::高级表格1, 54, 1, count);
 }
 
 void TallyWindow_OnComputeClick() { RecomputeTally(); }
@@ -44,12 +44,12 @@ void TallyWindow_OnHelpClick() { OpenHelpWindow(); }
 
 void TallyWindow_OnPrintClick() {
   SetTallyPrintTitle();
-  PrintGrid(W::TallyGrid);
+  PrintGrid(W::高级表格1);
 }
 
 void TallyWindow_OnPrintPreviewClick() {
   SetTallyPrintTitle();
-  PrintPreviewGrid(W::TallyGrid);
+  PrintPreviewGrid(W::高级表格1);
 }
 
 // The read-out gives the keyboard to the fastener mirror, which the clerk never sees: what
@@ -58,7 +58,7 @@ void TallyWindow_OnClearDataClick() {
   BuildTallyGrid();
   TallyWindow_OnReadOutClick();
   SetGridCursor(G, 1, 1);
-  ui::SetFocusToUnit(W::TallyGrid);
+  ui::SetFocusToUnit(W::高级表格1);
 }
 
 void TallyWindow_OnReadOutClick() { ReadOutTally(); }

@@ -39,7 +39,7 @@ class TallyTest : public ::testing::Test {
  protected:
   using W = TallyWindow;
   using R = TallyRecordsWindow;
-  static constexpr ui::GridRef G = TallyWindow::TallyGrid;
+  static constexpr ui::GridRef G = TallyWindow::高级表格1;
 
   void SetUp() override {
     char pattern[] = "/tmp/tally-test-XXXXXX";
@@ -116,9 +116,8 @@ class TallyTest : public ::testing::Test {
 
   // The five result labels, top to bottom.
   static std::vector<std::string> Labels() {
-    return {ui::GetText(W::TotalMetresLabel), ui::GetText(W::SixMetreLabel),
-            ui::GetText(W::OddLengthLabel), ui::GetText(W::TonnageLabel),
-            ui::GetText(W::HandlingFeeLabel)};
+    return {ui::GetText(W::标签1), ui::GetText(W::标签2), ui::GetText(W::标签3),
+            ui::GetText(W::标签4), ui::GetText(W::标签5)};
   }
 
   // The clerk closes the tally window; the closing check asks nothing.
