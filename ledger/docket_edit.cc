@@ -64,6 +64,8 @@ void DocketEditWindow_OnCreated() {
 
 // The header row is no docket: a cursor there counts as no docket chosen, so that no
 // record is ever deleted for it; nor is one for a row beyond the sorted copy's records.
+// Grid row i is saved into record i: the row goes only with its record. A purge that fails
+// leaves the record marked deleted and still counted; the save purges it first.
 void DocketEditWindow_OnDeleteClick() {
   const int row = GetGridCursorRow(W::高级表格1);
   if (row < 1 || row > GetRecordCount()) {
@@ -72,8 +74,11 @@ void DocketEditWindow_OnDeleteClick() {
   }
   if (ShowMessageBox("是否确定删除这条单据", kMbOkCancel) != kIdOk) return;
   GoToRecord(row);
+  if (!DeleteRecord()) {
+    ShowMessageBox("删除失败");
+    return;
+  }
   DropGridRow(W::高级表格1, row);
-  DeleteRecord();
   PurgeDeletedRecords();
 }
 

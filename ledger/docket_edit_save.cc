@@ -72,6 +72,14 @@ bool SortedCopyIsTable() {
   return true;
 }
 
+// True when the current table (the sorted copy) has one record for each docket row of the grid,
+// so that row i can be written into record i; a delete whose purge failed is purged first.
+bool RowsInStepWithRecords() {
+  const int dockets = GetGridRowCount(W::高级表格1) - 1;
+  if (GetRecordCount() != dockets) PurgeDeletedRecords();
+  return GetRecordCount() == dockets;
+}
+
 // Stores the sorted copy's bytes into the picked contract's 数据; false (数据 kept) when the
 // copy cannot be read as a table or the write fails.
 bool StoreSortedCopy() {
@@ -101,18 +109,18 @@ void WriteDocketGridBack() {
   for (size_t k = 0; k < failed.size(); ++k) ShowMessageBox("修改失败");
 }
 
-// Only a sorted copy that is open can be saved: without it the grid shows the working table
-// and the copy on disk is no account of these dockets.
+// Only a sorted copy that is open, with a record for each row, can be saved: without it the
+// grid shows the working table and the copy on disk is no account of these dockets.
 void DocketEditWindow_OnSaveClick() {
   if (!ConfirmNegativeRents(FinalBalances(), NegativeRentAsker::kDocketEdit)) return;
-  const bool sorted_open = SelectTable(SortedDocketAlias());
-  if (sorted_open) WriteDocketGridBack();
+  const bool savable = SelectTable(SortedDocketAlias()) && RowsInStepWithRecords();
+  if (savable) WriteDocketGridBack();
   CloseTable(WorkingDocketAlias());
   CloseTable(SortedDocketAlias());
-  const bool stored = sorted_open && StoreSortedCopy();
+  const bool stored = savable && StoreSortedCopy();
   if (stored) {
     ShowMessageBox("出租单修改成功");
-  } else if (sorted_open && LastOutcomeUnknown()) {
+  } else if (savable && LastOutcomeUnknown()) {
     ShowMessageBox("不能确定出租单是否已修改，请重新选择这个合同查看出租单");
   } else {
     ShowMessageBox("出租单修改失败");

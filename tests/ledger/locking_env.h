@@ -1,6 +1,7 @@
 #pragma once
 // A file system for the tests: the real one, except that writes to the files named as locked
-// fail from the moment they are named, also through files opened before.
+// fail from the moment they are named, also through files opened before, and that no file can
+// be renamed onto a name refused (a replacement of that file fails, its writes in place do not).
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@ class LockingEnv : public Env {
   // The file names (without folder) whose writes fail now; a temporary file that is to replace
   // one counts as it.
   std::set<std::string> locked;
+  // The file names (without folder) that no file may be renamed onto now.
+  std::set<std::string> renames_refused;
 
   std::unique_ptr<File> Open(const std::string& path, OpenMode mode) override {
     if (mode == OpenMode::kCreateTruncate && Locked(path)) return nullptr;
@@ -26,7 +29,8 @@ class LockingEnv : public Env {
   bool MakeDirectory(const std::string& path) override { return PosixEnv()->MakeDirectory(path); }
   bool Remove(const std::string& path) override { return PosixEnv()->Remove(path); }
   bool Rename(const std::string& from, const std::string& to) override {
-    return !Locked(to) && PosixEnv()->Rename(from, to);
+    return !Locked(to) && renames_refused.count(to.substr(to.rfind('/') + 1)) == 0 &&
+           PosixEnv()->Rename(from, to);
   }
   bool ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     return PosixEnv()->ListDirectory(path, names);
