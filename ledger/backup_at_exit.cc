@@ -9,9 +9,10 @@ namespace {
 constexpr const char* kBackupFolderName = "租赁数据备份";
 constexpr const char* kContractFiles[] = {"合同.rdb", "合同.rdt"};
 
-// Makes the folder unless it is there.
+// Makes the folder unless it is there. One that cannot be made fails the backup into it, which
+// is not reported.
 void EnsureFolder(const std::string& path) {
-  if (!FileExists(path)) MakeDirectory(path);
+  if (!FileExists(path)) (void)MakeDirectory(path);
 }
 }  // namespace
 
@@ -30,10 +31,11 @@ std::string BackupFolderOfExit(const std::string& base, const std::string& stamp
 void MakeExitBackup() {
   std::string stamp = BackupStamp(GetCurrentDateTime());
   std::string base = ReadIniItem(SettingsFilePath(), "用户设置", "备份目录");
-  CloseTable("合同");
+  (void)CloseTable("合同");  // not open when the clerk left at the login
   EnsureFolder(DefaultBackupFolder());
   if (!base.empty()) EnsureFolder(base + "/" + kBackupFolderName);
-  ReplaceFolderWith(BackupFolderOfExit(base, stamp), [](const std::string& folder) {
+  // A backup that is not made is not reported (see above).
+  (void)ReplaceFolderWith(BackupFolderOfExit(base, stamp), [](const std::string& folder) {
     for (const char* name : kContractFiles) {
       if (!CopyDiskFile(RunPath(name), folder + "/" + name)) return false;
     }

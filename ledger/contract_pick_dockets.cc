@@ -18,7 +18,7 @@ bool g_store_uncertain = false;
 // True when the working file opens as a table; it is closed again and no table is current.
 bool WorkingFileIsTable() {
   if (!OpenTable(WorkingDocketFile(), kAlias, Durability::kScratch)) return false;
-  CloseTable(kAlias);
+  (void)CloseTable(kAlias);  // opened just now
   return true;
 }
 
@@ -39,8 +39,8 @@ const char* WorkingDocketAlias() { return kAlias; }
 
 bool OpenPickedContractDockets() {
   g_store_uncertain = false;
-  SelectTable("合同");
-  GoToRecord(PickedContract.record);
+  (void)SelectTable("合同");                // open for the whole run
+  (void)GoToRecord(PickedContract.record);  // a row of the pick's grid
   PickedContract.name = ToText(ReadField(kContractUnitName.number));
   const Value dockets = ReadField(kContractDockets.number);
   const ByteSet* bytes = std::get_if<ByteSet>(&dockets);
@@ -59,8 +59,8 @@ bool OpenPickedContractDockets() {
 DocketStore StoreWorkingDockets() {
   ByteSet bytes;
   const bool readable = ReadWorkingFile(&bytes);
-  SelectTable("合同");
-  GoToRecord(PickedContract.record);
+  (void)SelectTable("合同");                // open for the whole run
+  (void)GoToRecord(PickedContract.record);  // a row of the pick's grid
   if (readable && WriteField(kContractDockets.number, bytes)) {
     g_store_uncertain = false;
     return DocketStore::kStored;

@@ -58,7 +58,7 @@ const ui::WindowDecl& DocketEditWindowDecl() {
 
 void DocketEditWindow_OnCreated() {
   ui::SetTitle(W::self, PickedContract.name.value_or("") + "出租单修改");
-  SelectTable(WorkingDocketAlias());
+  (void)SelectTable(WorkingDocketAlias());  // opened by the pick, which else opens no window
   LoadSortedDocketsIntoGrid();
 }
 
@@ -73,13 +73,13 @@ void DocketEditWindow_OnDeleteClick() {
     return;
   }
   if (ShowMessageBox("是否确定删除这条单据", kMbOkCancel) != kIdOk) return;
-  GoToRecord(row);
+  (void)GoToRecord(row);  // within the sorted copy's records
   if (!DeleteRecord()) {
     ShowMessageBox("删除失败");
     return;
   }
   DropGridRow(W::高级表格1, row);
-  PurgeDeletedRecords();
+  (void)PurgeDeletedRecords();  // else made before the save
 }
 
 namespace {
@@ -105,6 +105,7 @@ void DocketEditWindow_OnPrintClick() {
 void DocketEditWindow_OnCloseClick() { ui::DestroyWindowUnit(W::self); }
 
 void DocketEditWindow_OnDestroy() {
-  CloseTable("出租单临时数据");
-  CloseTable(WorkingDocketAlias());
+  // Either may be closed already (by the save).
+  (void)CloseTable("出租单临时数据");
+  (void)CloseTable(WorkingDocketAlias());
 }

@@ -68,7 +68,7 @@ std::vector<Value> DocketValues(const GridCells& cells, int row, bool out) {
 // True when the closed sorted copy opens as a table; it is closed again.
 bool SortedCopyIsTable() {
   if (!OpenTable(SortedDocketFile(), SortedDocketAlias(), Durability::kScratch)) return false;
-  CloseTable(SortedDocketAlias());
+  (void)CloseTable(SortedDocketAlias());  // opened just now
   return true;
 }
 
@@ -76,7 +76,7 @@ bool SortedCopyIsTable() {
 // so that row i can be written into record i; a delete whose purge failed is purged first.
 bool RowsInStepWithRecords() {
   const int dockets = GetGridRowCount(W::高级表格1) - 1;
-  if (GetRecordCount() != dockets) PurgeDeletedRecords();
+  if (GetRecordCount() != dockets) (void)PurgeDeletedRecords();  // the count tells
   return GetRecordCount() == dockets;
 }
 
@@ -85,8 +85,8 @@ bool RowsInStepWithRecords() {
 bool StoreSortedCopy() {
   ByteSet bytes = ReadFileToBinary(SortedDocketFile());
   const bool readable = !bytes.empty() && SortedCopyIsTable();
-  SelectTable("合同");
-  GoToRecord(PickedContract.record);
+  (void)SelectTable("合同");                // open for the whole run
+  (void)GoToRecord(PickedContract.record);  // a row of the pick's grid
   return readable && WriteField(kContractDockets.number, std::move(bytes));
 }
 
@@ -96,8 +96,8 @@ void WriteDocketGridBack() {
   const GridCells cells;
   bool out = false;
   std::vector<int> failed;
-  GoToRecord(1);
-  ModifyRecords(
+  (void)GoToRecord(1);  // the sorted copy is current
+  (void)ModifyRecords(  // each row not written is in failed
       GetRecordCount(),
       [&](int k) {
         const std::string& direction = cells.Text(k + 1, kDirectionColumn);
@@ -115,8 +115,9 @@ void DocketEditWindow_OnSaveClick() {
   if (!ConfirmNegativeRents(FinalBalances(), NegativeRentAsker::kDocketEdit)) return;
   const bool savable = SelectTable(SortedDocketAlias()) && RowsInStepWithRecords();
   if (savable) WriteDocketGridBack();
-  CloseTable(WorkingDocketAlias());
-  CloseTable(SortedDocketAlias());
+  // Both go, whichever is open.
+  (void)CloseTable(WorkingDocketAlias());
+  (void)CloseTable(SortedDocketAlias());
   const bool stored = savable && StoreSortedCopy();
   if (stored) {
     ShowMessageBox("出租单修改成功");

@@ -52,17 +52,18 @@ void SettingsWindow_OnCreated() {
 void SettingsWindow_OnUsePasswordMouseUp() { EnablePasswordBoxes(!ui::GetChecked(W::选择框1)); }
 
 // Name, company and password use are stored in any case; the password only when both boxes
-// agree and it reads back as typed.
+// agree and it reads back as typed. A refused password keeps the window open, and what that
+// store did is not said: the clerk's next 确定修改 stores the whole form again.
 void SettingsWindow_OnConfirmClick() {
   const std::string password = ui::GetText(W::编辑框3);
   if (ui::GetText(W::编辑框2) != password) {
-    StoreForm(std::nullopt);
+    (void)StoreForm(std::nullopt);
     ShowMessageBox("两次输入密码不一样", kMbIconStop);
     return;
   }
   // The file would give back a different password, which no login could then match.
   if (!StoresAsWritten(password)) {
-    StoreForm(std::nullopt);
+    (void)StoreForm(std::nullopt);
     ShowMessageBox("密码含有无法保存的字符", kMbIconStop);
     return;
   }

@@ -35,8 +35,8 @@ bool PeriodIsValid() { return !(SettlementEndDate().days < SettlementStartDate()
 
 // Loads the rates of the contract the combo shows; its docket bytes into *dockets.
 void LoadContract(ContractRatesValue* rates, ByteSet* dockets) {
-  SelectTable("合同");
-  GoToRecord(ui::GetSelectedIndex(W::组合框1) + 1);
+  (void)SelectTable("合同");                               // open for the whole run
+  (void)GoToRecord(ui::GetSelectedIndex(W::组合框1) + 1);  // the contract table is current
   for (int m = 0; m < kMaterialCount; ++m)
     rates->rent[m] = ToFloat(ReadField(kContractRents[m].number));
   rates->wash_price = ToNumber(ReadField(kContractWashPrice.number));
@@ -46,12 +46,13 @@ void LoadContract(ContractRatesValue* rates, ByteSet* dockets) {
   *dockets = bytes != nullptr ? std::move(*bytes) : ByteSet{};
 }
 
+// Whichever of them the run made; the next run writes its own anew.
 void RemoveWorkingFiles() {
-  CloseTable(kSortedAlias);
-  CloseTable(kDocketAlias);
-  DeleteDiskFile(SortedFile());
-  DeleteDiskFile(DocketFile());
-  SelectTable("合同");
+  (void)CloseTable(kSortedAlias);
+  (void)CloseTable(kDocketAlias);
+  (void)DeleteDiskFile(SortedFile());
+  (void)DeleteDiskFile(DocketFile());
+  (void)SelectTable("合同");  // open for the whole run
 }
 
 // Writes the dockets out, opens them and a copy sorted by date, which becomes the current
@@ -67,7 +68,7 @@ bool OpenWorkingDockets(const ByteSet& dockets) {
     ShowMessageBox("结算窗口按钮1排序数据库失败");
   if (!OpenTable(SortedFile(), kSortedAlias, kScratch)) {
     ShowMessageBox("结算窗口按钮1打开数据库失败");
-    SelectTable(kDocketAlias);
+    (void)SelectTable(kDocketAlias);  // opened above
   }
   return true;
 }

@@ -23,8 +23,8 @@ constexpr int kWidthMargin = 30, kHeightMargin = 110;
 
 // Sets the start date box to the 合同开始日期 of the contract the combo shows.
 void ShowSelectedContractStart() {
-  SelectTable("合同");
-  GoToRecord(ui::GetSelectedIndex(W::组合框1) + 1);
+  (void)SelectTable("合同");                               // open for the whole run
+  (void)GoToRecord(ui::GetSelectedIndex(W::组合框1) + 1);  // the contract table is current
   ui::SetDate(W::日期框1, ToDateTime(ReadField(kContractStartDate.number)));
 }
 
@@ -32,7 +32,7 @@ void ShowSelectedContractStart() {
 void FillContractList() {
   const int n = GetRecordCount();
   for (int i = 1; i <= n; ++i) {
-    GoToRecord(i);
+    (void)GoToRecord(i);  // within the count
     ui::InsertComboItem(W::组合框1, i - 1, ToText(ReadField(kContractUnitName.number)));
   }
 }
@@ -49,7 +49,7 @@ void SetPrintTitle() {
 }  // namespace
 
 void SettlementWindow_OnCreated() {
-  SelectTable("合同");
+  (void)SelectTable("合同");  // open for the whole run
   ReadClerkAndCompany();
   FillContractList();
   ui::SetSelectedIndex(W::组合框1, 0);

@@ -36,7 +36,7 @@ bool TallyIsSaved() {
   const int n = GetRecordCount();
   for (int i = 0; i < n; ++i) {
     if (CurrentRecordMatches(sheet_date)) saved = true;
-    SkipRecords();
+    (void)SkipRecords();  // n records: never past the end
   }
   return saved;
 }
@@ -49,27 +49,29 @@ ByteSet ExportedGridBytes() {
   const std::string folder = GetSpecialFolder(11);
   if (!folder.empty()) ExportGridToFile(G, folder + "1.tmp");
   ByteSet bytes;
-  ExportGrid(ui::Grid(G), &bytes);
+  (void)ExportGrid(ui::Grid(G), &bytes);  // takes any grid whole
   return bytes;
 }
 
+// Nothing is said when the tally cannot be stored: tallybench reports no failure of its table.
 void AppendTally(const std::string& date, const ByteSet& grid, int fastener_row, int fastener_col,
                  bool single) {
-  AppendRecord({date, grid, ToNumber(GetGridCellData(G, fastener_row, fastener_col)),
-                LastTotalMetres, single, ui::GetText(W::编辑框4)});
+  (void)AppendRecord({date, grid, ToNumber(GetGridCellData(G, fastener_row, fastener_col)),
+                      LastTotalMetres, single, ui::GetText(W::编辑框4)});
 }
 
 }  // namespace
 
 void RunTallyClosingCheck() {
-  GoToRecord(1);
+  (void)GoToRecord(1);  // the tally table is current
   RecomputeTally();
   const bool saved = TallyIsSaved();
   const bool anything = LastTotalMetres > kTolerance || !ui::GetText(W::编辑框2).empty();
   if (!saved && anything && ShowMessageBox("是否需要保存码单。", kMbOkCancel) == kIdOk) {
     SaveTallyRecord();
   }
-  WriteIniItem(SettingsFilePath(), "config", "价格", ui::GetText(W::编辑框1));
+  // Not reported either: tallybench is ending, and the next start shows the price it finds.
+  (void)WriteIniItem(SettingsFilePath(), "config", "价格", ui::GetText(W::编辑框1));
 }
 
 void SaveTallyRecord() {

@@ -67,7 +67,7 @@ ByteSet GridBytes() {
 // were read, or an earlier reload's left behind.
 void LoadGridFile(const ByteSet& bytes) {
   const std::string folder = GetSpecialFolder(11);
-  if (!folder.empty()) WriteBinaryToFile(folder + "2.tmp", bytes);
+  if (!folder.empty()) (void)WriteBinaryToFile(folder + "2.tmp", bytes);  // a copy, never read
   if (ImportGrid(&ui::Grid(W::高级表格1), bytes)) ui::GridTouched(W::高级表格1);
 }
 
@@ -84,7 +84,7 @@ void FillTallyRecordList() {
   ui::ClearListView(R::超级列表框1);
   const int n = GetRecordCount();
   for (int i = 1; i <= n; ++i) {
-    GoToRecord(i);
+    (void)GoToRecord(i);  // within the count
     ui::InsertListViewItem(R::超级列表框1);
     ui::SetListViewItemText(R::超级列表框1, i - 1, 0, ToText(Field(kTallyDate)));
     ui::SetListViewItemText(R::超级列表框1, i - 1, 1, ToText(Field(kTallyUnitName)));
@@ -96,7 +96,7 @@ void FillTallyRecordList() {
 void TallyRecordsWindow_OnListDoubleClick() {
   const int k = ui::GetListViewSelected(R::超级列表框1);
   if (k == -1) return;
-  GoToRecord(k + 1);
+  (void)GoToRecord(k + 1);  // item k is record k + 1
   const ByteSet bytes = GridBytes();
   const Value single = Field(kTallySingleLayout);
   LayoutIsSingle = std::get_if<bool>(&single) && std::get<bool>(single);
@@ -113,14 +113,15 @@ void TallyRecordsWindow_OnListRightClick() { ui::PopupMenu(R::self, R::删除.na
 void TallyRecordsWindow_OnMenuDeleteEntry() {
   const int k = ui::GetListViewSelected(R::超级列表框1);
   if (k == -1 || !AskYes("是否要删除这条记录！")) return;
-  GoToRecord(k + 1);
-  DeleteRecord();
-  PurgeDeletedRecords();
+  (void)GoToRecord(k + 1);  // item k is record k + 1
+  // Nothing is said of a delete that fails: the list, filled again, shows what is stored.
+  (void)DeleteRecord();
+  (void)PurgeDeletedRecords();
   FillTallyRecordList();
 }
 
 void TallyRecordsWindow_OnClearAllClick() {
   if (!AskYes("你确定要清空所有数据！")) return;
-  ClearTable();
+  (void)ClearTable();  // as a delete: the list shows what is stored
   FillTallyRecordList();
 }

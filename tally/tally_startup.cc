@@ -18,7 +18,7 @@ constexpr const char* kCompanionName = "码单数据库.RDT";
 
 // True when the last saved tally used the single layout (false when there is none).
 bool LastSavedLayout() {
-  GoToRecord(GetRecordCount());
+  (void)GoToRecord(GetRecordCount());  // none: the field reads as false
   const Value single = ReadField(kTallySingleLayout.name);
   const bool* flag = std::get_if<bool>(&single);
   return flag && *flag;
@@ -43,13 +43,15 @@ bool TallyFilesMayBeCompleted() {
   return false;
 }
 
+// No step of the start-up reports a failure: the version is read by nothing, and without the
+// tally table the window still shows and computes tallies (none is stored).
 void RunTallyStartUp() {
-  WriteIniItem(SettingsFilePath(), "版本号", "tallybench", "3.0");
-  WriteTemplateIfMissing(RunPath(kTallyTableFile), kTallyTableFile);
-  WriteTemplateIfMissing(RunPath(kCompanionName), kCompanionName);
+  (void)WriteIniItem(SettingsFilePath(), "版本号", "tallybench", "3.0");
+  (void)WriteTemplateIfMissing(RunPath(kTallyTableFile), kTallyTableFile);
+  (void)WriteTemplateIfMissing(RunPath(kCompanionName), kCompanionName);
   // The template's sample tallies name blocks past the end of the empty companion; opening
   // the table sets such numbers to 0, so no saved tally's blocks are ever taken for theirs.
-  OpenTable(RunPath(kTallyTableFile), "");
+  (void)OpenTable(RunPath(kTallyTableFile), "");
   ui::SetText(W::编辑框1, ReadIniItem(SettingsFilePath(), "config", "价格"));
   // No recompute has run yet on this sheet.
   LastTotalMetres = 0;

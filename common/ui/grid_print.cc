@@ -59,7 +59,7 @@ bool Print(ui::GridRef g, bool preview) {
   std::string file;
   const int result = CurrentPlatform().Windows().PrintGrid(
       *u, preview, [&] { return file = NewPrintFile(name); });
-  if (result != 3 && !file.empty()) DeleteDiskFile(file);
+  if (result != 3 && !file.empty()) (void)DeleteDiskFile(file);  // at worst an unused file stays
   if (result == 1) ShowMessageBox("打印机初始化出错,请检查打印设置!", kMbIconStop, "错误");
   if (result == 2) ShowMessageBox("打印表格出错,请检查打印设置或稍候重试!", kMbIconStop, "错误");
   if (result == 3) {

@@ -129,7 +129,7 @@ TEST_F(TallyStartupTest, AnEmptyTableGivesTheDoubleLayout) {
   WriteTemplates();
   ASSERT_TRUE(OpenTable(RunPath("码单数据库.rdb"), "检查"));
   ASSERT_TRUE(ClearTable());
-  CloseTable("检查");
+  EXPECT_TRUE(CloseTable("检查"));
   script_.Do([] {
     EXPECT_TRUE(ui::GetChecked(W::单选框2));
     EXPECT_EQ(Rows(), 28);

@@ -86,7 +86,7 @@ class TallyTest : public ::testing::Test {
     if (!FileExists(RunPath("码单数据库.rdb"))) WriteTemplates();
     ASSERT_TRUE(OpenTable(RunPath("码单数据库.rdb"), "检查"));
     ASSERT_TRUE(AppendRecord({t.date, t.grid, int32_t{t.fasteners}, t.metres, t.single, t.unit}));
-    CloseTable("检查");
+    EXPECT_TRUE(CloseTable("检查"));
   }
 
   // Every tally the table holds, in order.
@@ -97,12 +97,12 @@ class TallyTest : public ::testing::Test {
       return out;
     }
     for (int i = 1; i <= GetRecordCount(); ++i) {
-      GoToRecord(i);
+      EXPECT_TRUE(GoToRecord(i));
       out.push_back({ToText(ReadField(1)), std::get<ByteSet>(ReadField(2)),
                      static_cast<int>(ToNumber(ReadField(3))), ToNumber(ReadField(4)),
                      std::get<bool>(ReadField(5)), ToText(ReadField(6))});
     }
-    CloseTable("检查");
+    EXPECT_TRUE(CloseTable("检查"));
     return out;
   }
 
