@@ -56,7 +56,8 @@ void RemoveWorkingFiles() {
 }
 
 // Writes the dockets out, opens them and a copy sorted by date, which becomes the current
-// table (the unsorted table when the copy cannot be made). False when there is no table.
+// table (the unsorted table when the copy cannot be made: a copy the sort did not make may be
+// one the docket editor left of another contract). False when there is no table.
 bool OpenWorkingDockets(const ByteSet& dockets) {
   if (ui::GetSelectedIndex(W::组合框1) < 0 || !WriteBinaryToFile(DocketFile(), dockets, kScratch) ||
       !OpenTable(DocketFile(), kDocketAlias, kScratch)) {
@@ -64,9 +65,9 @@ bool OpenWorkingDockets(const ByteSet& dockets) {
     ShowMessageBox(kNoDockets);
     return false;
   }
-  if (!SortTableToFile(SortedFile(), {kDocketDate.name}, {true}, kScratch))
-    ShowMessageBox("结算窗口按钮1排序数据库失败");
-  if (!OpenTable(SortedFile(), kSortedAlias, kScratch)) {
+  const bool sorted = SortTableToFile(SortedFile(), {kDocketDate.name}, {true}, kScratch);
+  if (!sorted) ShowMessageBox("结算窗口按钮1排序数据库失败");
+  if (!sorted || !OpenTable(SortedFile(), kSortedAlias, kScratch)) {
     ShowMessageBox("结算窗口按钮1打开数据库失败");
     (void)SelectTable(kDocketAlias);  // opened above
   }

@@ -56,6 +56,27 @@ TEST_F(DocketEditFailureTest, AStoreThatFailsIsReportedAndTheContractKeepsItsDoc
   EXPECT_EQ(DocketBytes(1), before);
 }
 
+// A sorted copy left on the disk (of another contract, by an earlier edit) is never taken for
+// the picked contract's dockets: when the sort cannot replace it, the grid shows the contract's
+// own dockets (in stored order) and the save stores nothing.
+TEST_F(DocketEditFailureTest, AStaleSortedCopyIsNeverTakenForThePickedContracts) {
+  ASSERT_TRUE(
+      WriteBinaryToFile(RunPath("出租单临时数据.rdb"), DocketTableBytes({Rental(7, 1, 80)})));
+  env_.kept.insert("出租单临时数据.rdb");
+  PickContractWith({Rental(1, 9, 10), Rental(2, 3, 20)});
+  script_.Do([] {
+    EXPECT_EQ(GetGridRowCount(E::高级表格1), 3);
+    EXPECT_EQ(Cell(E::高级表格1, 1, 1), "1");
+  });
+  Save();
+  Expect("出租单修改失败");
+  Run();
+  env_.kept.clear();
+  const auto d = DocketsOf(1);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0].number, 1);
+}
+
 // A delete the sorted copy refuses, in whole or in its purge. Grid row i is written back into
 // record i, so the grid loses a row only with its record; rows and records that differ in number
 // are never saved (the purge is tried again first). Whatever the clerk is told, the contract
@@ -87,7 +108,7 @@ TEST_P(RefusedDeleteTest, KeepsGridRowsAndRecordsInStep) {
   GridClick(E::高级表格1, 2, 4);
   script_.Do([this, c] {
     if (c.write_refused) env_.locked.insert("出租单临时数据.rdb");
-    if (c.purge_refused) env_.renames_refused.insert("出租单临时数据.rdb");
+    if (c.purge_refused) env_.kept.insert("出租单临时数据.rdb");
   });
   script_.Click(E::按钮2);
   Expect("是否确定删除这条单据", kMbOkCancel);
@@ -95,14 +116,14 @@ TEST_P(RefusedDeleteTest, KeepsGridRowsAndRecordsInStep) {
   script_.Do([this, c] {
     EXPECT_EQ(GetGridRowCount(E::高级表格1), c.rows_after_delete);
     env_.locked.clear();
-    if (!c.purge_refused_at_save) env_.renames_refused.clear();
+    if (!c.purge_refused_at_save) env_.kept.clear();
   });
   // The remark goes to the last row, which is docket 3 whether or not docket 2 went.
   script_.TypeCell(E::高级表格1, c.rows_after_delete - 1, 9, "第三单");
   Save();
   Expect(c.said.back());
   Run();
-  env_.renames_refused.clear();
+  env_.kept.clear();
   std::vector<int> numbers;
   std::string remark_of_3;
   for (const StoredDocket& d : DocketsOf(1)) {
