@@ -2,12 +2,13 @@
 
 #include "common/dates.h"
 #include "common/files.h"
-#include "common/ini.h"
+#include "common/record_fields.h"
 #include "common/table/table.h"
+#include "ledger/settings_window_file.h"
 
 namespace {
 constexpr const char* kBackupFolderName = "租赁数据备份";
-constexpr const char* kContractFiles[] = {"合同.rdb", "合同.rdt"};
+constexpr const char* kContractFiles[] = {kContractTableFile, kContractCompanionFile};
 
 // Makes the folder unless it is there. One that cannot be made fails the backup into it, which
 // is not reported.
@@ -30,8 +31,8 @@ std::string BackupFolderOfExit(const std::string& base, const std::string& stamp
 // copies complete in it, so no folder of that name ever holds half a backup.
 void MakeExitBackup() {
   std::string stamp = BackupStamp(GetCurrentDateTime());
-  std::string base = ReadIniItem(SettingsFilePath(), "用户设置", "备份目录");
-  (void)CloseTable("合同");  // not open when the clerk left at the login
+  std::string base = ReadUserSetting(kBackupFolderKey);
+  (void)CloseTable(kContractAlias);  // not open when the clerk left at the login
   EnsureFolder(DefaultBackupFolder());
   if (!base.empty()) EnsureFolder(base + "/" + kBackupFolderName);
   // A backup that is not made is not reported (see above).

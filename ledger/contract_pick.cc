@@ -72,9 +72,9 @@ const ui::WindowDecl& ContractPickWindowDecl() {
 void FillContractPickGrid() { FillContractGrid(W::高级表格1); }
 
 void ContractPickWindow_OnCreated() {
-  (void)SelectTable("合同");  // open for the whole run
+  (void)SelectTable(kContractAlias);  // open for the whole run
   FillContractPickGrid();
-  (void)CloseTable(WorkingDocketAlias());  // open only when a pick left it so
+  (void)CloseTable(kWorkingDocketAlias);  // open only when a pick left it so
 }
 
 void ContractPickWindow_OnGridClick() {

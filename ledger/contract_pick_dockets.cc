@@ -9,16 +9,14 @@
 
 namespace {
 
-constexpr const char* kAlias = "出租数据";
-
 // Whether a store since the pick failed without its outcome being known, and no store has
 // succeeded since: the contract may hold dockets of the working file that were not reported.
 bool g_store_uncertain = false;
 
 // True when the working file opens as a table; it is closed again and no table is current.
 bool WorkingFileIsTable() {
-  if (!OpenTable(WorkingDocketFile(), kAlias, Durability::kScratch)) return false;
-  (void)CloseTable(kAlias);  // opened just now
+  if (!OpenTable(WorkingDocketFile(), kWorkingDocketAlias, Durability::kScratch)) return false;
+  (void)CloseTable(kWorkingDocketAlias);  // opened just now
   return true;
 }
 
@@ -26,20 +24,18 @@ bool WorkingFileIsTable() {
 // table is open its file is one (every record is written before the count that makes it
 // count); a closed file is opened to see.
 bool ReadWorkingFile(ByteSet* bytes) {
-  if (!SelectTable(kAlias) && !WorkingFileIsTable()) return false;
+  if (!SelectTable(kWorkingDocketAlias) && !WorkingFileIsTable()) return false;
   *bytes = ReadFileToBinary(WorkingDocketFile());
   return !bytes->empty();
 }
 
 }  // namespace
 
-std::string WorkingDocketFile() { return RunPath("出租数据.rdb"); }
-
-const char* WorkingDocketAlias() { return kAlias; }
+std::string WorkingDocketFile() { return RunPath(kWorkingDocketFile); }
 
 bool OpenPickedContractDockets() {
   g_store_uncertain = false;
-  (void)SelectTable("合同");                // open for the whole run
+  (void)SelectTable(kContractAlias);        // open for the whole run
   (void)GoToRecord(PickedContract.record);  // a row of the pick's grid
   PickedContract.name = ToText(ReadField(kContractUnitName.number));
   const Value dockets = ReadField(kContractDockets.number);
@@ -49,7 +45,7 @@ bool OpenPickedContractDockets() {
     ShowMessageBox("选择合同写出数据库失败");
     return false;
   }
-  if (!OpenTable(WorkingDocketFile(), kAlias, Durability::kScratch)) {
+  if (!OpenTable(WorkingDocketFile(), kWorkingDocketAlias, Durability::kScratch)) {
     ShowMessageBox("选择合同打开数据库失败");
     return false;
   }
@@ -59,7 +55,7 @@ bool OpenPickedContractDockets() {
 DocketStore StoreWorkingDockets() {
   ByteSet bytes;
   const bool readable = ReadWorkingFile(&bytes);
-  (void)SelectTable("合同");                // open for the whole run
+  (void)SelectTable(kContractAlias);        // open for the whole run
   (void)GoToRecord(PickedContract.record);  // a row of the pick's grid
   if (readable && WriteField(kContractDockets.number, bytes)) {
     g_store_uncertain = false;

@@ -3,6 +3,7 @@
 // after 修改合同 (enabled). ContractAddMode and EditedContractRecord outlive the window.
 #include "common/dates.h"
 #include "common/message_box.h"
+#include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/ui/grid_ops.h"
 #include "ledger/contract_window.h"
@@ -26,7 +27,7 @@ void ShowNoRowChosen() { ShowMessageBox("还没有选中一条记录"); }
 }  // namespace
 
 void ContractWindow_OnCreated() {
-  (void)SelectTable("合同");  // open for the whole run
+  (void)SelectTable(kContractAlias);  // open for the whole run
   EnableContractForm(false);
   ui::SetDate(W::日期框1, MakeDateTime(GetYear(GetCurrentDateTime()), 1, 1, 12, 30, 25));
   FillContractGrid(W::高级表格1);
@@ -59,7 +60,7 @@ void ContractWindow_OnEditClick() {
 }
 
 void ContractWindow_OnSaveClick() {
-  (void)SelectTable("合同");  // open for the whole run
+  (void)SelectTable(kContractAlias);  // open for the whole run
   if (ui::GetText(W::编辑框2).empty()) {
     ShowMessageBox("合同信息填写不完整，请把必要信息填写完整。", kMbIconInformation);
     return;

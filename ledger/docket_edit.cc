@@ -47,9 +47,7 @@ ui::WindowDecl MakeDocketEditWindowDecl() {
 
 }  // namespace
 
-const char* SortedDocketAlias() { return "出租单临时数据"; }
-
-std::string SortedDocketFile() { return RunPath("出租单临时数据.rdb"); }
+std::string SortedDocketFile() { return RunPath(kSortedDocketFile); }
 
 const ui::WindowDecl& DocketEditWindowDecl() {
   static const ui::WindowDecl decl = MakeDocketEditWindowDecl();
@@ -58,7 +56,7 @@ const ui::WindowDecl& DocketEditWindowDecl() {
 
 void DocketEditWindow_OnCreated() {
   ui::SetTitle(W::self, PickedContract.name.value_or("") + "出租单修改");
-  (void)SelectTable(WorkingDocketAlias());  // opened by the pick, which else opens no window
+  (void)SelectTable(kWorkingDocketAlias);  // opened by the pick, which else opens no window
   LoadSortedDocketsIntoGrid();
 }
 
@@ -106,6 +104,6 @@ void DocketEditWindow_OnCloseClick() { ui::DestroyWindowUnit(W::self); }
 
 void DocketEditWindow_OnDestroy() {
   // Either may be closed already (by the save).
-  (void)CloseTable("出租单临时数据");
-  (void)CloseTable(WorkingDocketAlias());
+  (void)CloseTable(kSortedDocketAlias);
+  (void)CloseTable(kWorkingDocketAlias);
 }

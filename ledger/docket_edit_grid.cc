@@ -77,7 +77,7 @@ void UnnegateNegative(int row, int col) {
 void LoadSortedDocketsIntoGrid() {
   (void)DeleteDiskFile(SortedDocketFile());  // a copy that stays is not opened (below)
   if (SortTableToFile(SortedDocketFile(), {kDocketDate.name}, {true}, Durability::kScratch)) {
-    (void)OpenTable(SortedDocketFile(), SortedDocketAlias(), Durability::kScratch);
+    (void)OpenTable(SortedDocketFile(), kSortedDocketAlias, Durability::kScratch);
   }
   const int records = GetRecordCount();
   SetGridRowCount(W::高级表格1, records + 1);

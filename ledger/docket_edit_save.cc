@@ -67,8 +67,8 @@ std::vector<Value> DocketValues(const GridCells& cells, int row, bool out) {
 
 // True when the closed sorted copy opens as a table; it is closed again.
 bool SortedCopyIsTable() {
-  if (!OpenTable(SortedDocketFile(), SortedDocketAlias(), Durability::kScratch)) return false;
-  (void)CloseTable(SortedDocketAlias());  // opened just now
+  if (!OpenTable(SortedDocketFile(), kSortedDocketAlias, Durability::kScratch)) return false;
+  (void)CloseTable(kSortedDocketAlias);  // opened just now
   return true;
 }
 
@@ -85,7 +85,7 @@ bool RowsInStepWithRecords() {
 bool StoreSortedCopy() {
   ByteSet bytes = ReadFileToBinary(SortedDocketFile());
   const bool readable = !bytes.empty() && SortedCopyIsTable();
-  (void)SelectTable("合同");                // open for the whole run
+  (void)SelectTable(kContractAlias);        // open for the whole run
   (void)GoToRecord(PickedContract.record);  // a row of the pick's grid
   return readable && WriteField(kContractDockets.number, std::move(bytes));
 }
@@ -113,11 +113,11 @@ void WriteDocketGridBack() {
 // grid shows the working table and the copy on disk is no account of these dockets.
 void DocketEditWindow_OnSaveClick() {
   if (!ConfirmNegativeRents(FinalBalances(), NegativeRentAsker::kDocketEdit)) return;
-  const bool savable = SelectTable(SortedDocketAlias()) && RowsInStepWithRecords();
+  const bool savable = SelectTable(kSortedDocketAlias) && RowsInStepWithRecords();
   if (savable) WriteDocketGridBack();
   // Both go, whichever is open.
-  (void)CloseTable(WorkingDocketAlias());
-  (void)CloseTable(SortedDocketAlias());
+  (void)CloseTable(kWorkingDocketAlias);
+  (void)CloseTable(kSortedDocketAlias);
   const bool stored = savable && StoreSortedCopy();
   if (stored) {
     ShowMessageBox("出租单修改成功");

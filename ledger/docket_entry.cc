@@ -131,7 +131,7 @@ void DocketEntryWindow_OnCalculatorClick() { RunProgram("calc.exe"); }
 void DocketEntryWindow_OnCloseClick() { ui::DestroyWindowUnit(W::self); }
 
 void DocketEntryWindow_OnDestroy() {
-  (void)CloseTable(WorkingDocketAlias());  // open since the pick; the store reads its file
+  (void)CloseTable(kWorkingDocketAlias);  // open since the pick; the store reads its file
   const DocketStore store = StoreWorkingDockets();
   if (store == DocketStore::kNotStored) ShowMessageBox("出租单录入数据库失败");
   if (store == DocketStore::kUncertain) {

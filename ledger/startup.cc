@@ -3,6 +3,7 @@
 
 #include "common/files.h"
 #include "common/message_box.h"
+#include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/table/templates.h"
 #include "ledger/main_window.h"
@@ -11,7 +12,8 @@ namespace {
 
 // The table files the run directory must hold, written from the stored templates in this
 // order when missing.
-constexpr const char* kTableFiles[] = {"合同.rdb", "出租单数据.rdb", "合同.rdt"};
+constexpr const char* kTableFiles[] = {kContractTableFile, kDocketTemplateFile,
+                                       kContractCompanionFile};
 
 // Writes the stored template of that name unless the file is there already; a write that
 // fails is reported and start-up goes on.
@@ -30,11 +32,12 @@ void WriteMissingTableFiles() {
 void OpenContractTable() {
   ui::Window* main = ui::FindWindow(MainWindow::kWindow);
   if (!main || main->destroyed || main->destroy_pending) return;
-  if (!OpenTable(RunPath("合同.rdb"), "合同")) ShowMessageBox("打开合同失败");
+  if (!OpenTable(RunPath(kContractTableFile), kContractAlias)) ShowMessageBox("打开合同失败");
 }
 
 bool ContractFilesMayBeCompleted() {
-  const std::string missing = MissingHalfOfTablePair(RunPath("合同.rdb"), RunPath("合同.rdt"));
+  const std::string missing =
+      MissingHalfOfTablePair(RunPath(kContractTableFile), RunPath(kContractCompanionFile));
   if (missing.empty()) return true;
   ShowMessageBox(MissingTableFileText(missing));
   return false;

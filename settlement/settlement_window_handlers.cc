@@ -23,7 +23,7 @@ constexpr int kWidthMargin = 30, kHeightMargin = 110;
 
 // Sets the start date box to the 合同开始日期 of the contract the combo shows.
 void ShowSelectedContractStart() {
-  (void)SelectTable("合同");                               // open for the whole run
+  (void)SelectTable(kContractAlias);                       // open for the whole run
   (void)GoToRecord(ui::GetSelectedIndex(W::组合框1) + 1);  // the contract table is current
   ui::SetDate(W::日期框1, ToDateTime(ReadField(kContractStartDate.number)));
 }
@@ -38,8 +38,8 @@ void FillContractList() {
 }
 
 void ReadClerkAndCompany() {
-  UserName = ReadIniItem(SettingsFilePath(), "用户设置", "用户名");
-  CompanyName = ReadIniItem(SettingsFilePath(), "用户设置", "单位名称");
+  UserName = ReadIniItem(SettingsFilePath(), kUserSettingsSection, kUserNameKey);
+  CompanyName = ReadIniItem(SettingsFilePath(), kUserSettingsSection, kCompanyNameKey);
 }
 
 void SetPrintTitle() {
@@ -49,7 +49,7 @@ void SetPrintTitle() {
 }  // namespace
 
 void SettlementWindow_OnCreated() {
-  (void)SelectTable("合同");  // open for the whole run
+  (void)SelectTable(kContractAlias);  // open for the whole run
   ReadClerkAndCompany();
   FillContractList();
   ui::SetSelectedIndex(W::组合框1, 0);

@@ -71,7 +71,8 @@ void RunTallyClosingCheck() {
     SaveTallyRecord();
   }
   // Not reported either: tallybench is ending, and the next start shows the price it finds.
-  (void)WriteIniItem(SettingsFilePath(), "config", "价格", ui::GetText(W::编辑框1));
+  (void)WriteIniItem(SettingsFilePath(), kTallyConfigSection, kHandlingFeePriceKey,
+                     ui::GetText(W::编辑框1));
 }
 
 void SaveTallyRecord() {

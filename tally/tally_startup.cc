@@ -14,8 +14,6 @@ namespace {
 
 using W = TallyWindow;
 
-constexpr const char* kCompanionName = "码单数据库.RDT";
-
 // True when the last saved tally used the single layout (false when there is none).
 bool LastSavedLayout() {
   (void)GoToRecord(GetRecordCount());  // none: the field reads as false
@@ -37,7 +35,7 @@ double LastFastenerCount = 0;
 
 bool TallyFilesMayBeCompleted() {
   const std::string missing =
-      MissingHalfOfTablePair(RunPath(kTallyTableFile), RunPath(kCompanionName));
+      MissingHalfOfTablePair(RunPath(kTallyTableFile), RunPath(kTallyCompanionFile));
   if (missing.empty()) return true;
   ShowMessageBox(MissingTableFileText(missing));
   return false;
@@ -46,13 +44,14 @@ bool TallyFilesMayBeCompleted() {
 // No step of the start-up reports a failure: the version is read by nothing, and without the
 // tally table the window still shows and computes tallies (none is stored).
 void RunTallyStartUp() {
-  (void)WriteIniItem(SettingsFilePath(), "版本号", "tallybench", "3.0");
+  (void)WriteIniItem(SettingsFilePath(), kVersionSection, kVersionKey, "3.0");
   (void)WriteTemplateIfMissing(RunPath(kTallyTableFile), kTallyTableFile);
-  (void)WriteTemplateIfMissing(RunPath(kCompanionName), kCompanionName);
+  (void)WriteTemplateIfMissing(RunPath(kTallyCompanionFile), kTallyCompanionFile);
   // The template's sample tallies name blocks past the end of the empty companion; opening
   // the table sets such numbers to 0, so no saved tally's blocks are ever taken for theirs.
   (void)OpenTable(RunPath(kTallyTableFile), "");
-  ui::SetText(W::编辑框1, ReadIniItem(SettingsFilePath(), "config", "价格"));
+  ui::SetText(W::编辑框1,
+              ReadIniItem(SettingsFilePath(), kTallyConfigSection, kHandlingFeePriceKey));
   // No recompute has run yet on this sheet.
   LastTotalMetres = 0;
   LastFastenerCount = 0;

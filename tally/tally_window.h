@@ -58,9 +58,6 @@ extern double LastFastenerCount;
 // 码单数据库.RDT is missing while the other holds saved tallies; tallybench then ends.
 bool TallyFilesMayBeCompleted();
 
-// The tally table's file name (its stored template's name too).
-inline constexpr const char* kTallyTableFile = "码单数据库.rdb";
-
 // Start-up: version, templates, the tally table, the price, the last layout, the grid.
 void TallyWindow_OnCreated();
 // What TallyWindow_OnCreated does.

@@ -294,7 +294,7 @@ class FailedStoreTest : public DocketEntryTest {
       ASSERT_EQ(former.size(), 2u);
       EXPECT_EQ(former[0].pipe, 100);
       EXPECT_EQ(former[1].pipe, 50);
-      EXPECT_TRUE(SelectTable(WorkingDocketAlias()));
+      EXPECT_TRUE(SelectTable(kWorkingDocketAlias));
       EXPECT_EQ(GetRecordCount(), 3);
     });
     script_.Click(E::按钮4);
