@@ -4,7 +4,7 @@
 #include "common/dates.h"
 #include "common/text.h"
 #include "common/ui/grid_ops.h"
-#include "tally/length_classes.h"
+#include "tally/tally_grid_layout.h"
 #include "tally/tally_window.h"
 
 namespace {
