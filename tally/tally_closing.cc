@@ -13,6 +13,7 @@
 #include "common/text.h"
 #include "common/ui/grid_ops.h"
 #include "tally/tally_compute.h"
+#include "tally/tally_grid_layout.h"
 #include "tally/tally_records.h"
 #include "tally/tally_window.h"
 
@@ -54,9 +55,8 @@ ByteSet ExportedGridBytes() {
 }
 
 // Nothing is said when the tally cannot be stored: tallybench reports no failure of its table.
-void AppendTally(const std::string& date, const ByteSet& grid, int fastener_row, int fastener_col,
-                 bool single) {
-  (void)AppendRecord({date, grid, ToNumber(GetGridCellData(G, fastener_row, fastener_col)),
+void AppendTally(const std::string& date, const ByteSet& grid, TallyCell fasteners, bool single) {
+  (void)AppendRecord({date, grid, ToNumber(GetGridCellData(G, fasteners.row, fasteners.col)),
                       LastTotalMetres, single, ui::GetText(W::编辑框4)});
 }
 
@@ -79,9 +79,10 @@ void SaveTallyRecord() {
   RecomputeTally();
   const ByteSet grid = ExportedGridBytes();
   if (ui::GetChecked(W::单选框2)) {
-    AppendTally(ToText(GetDatePart(GetCurrentDateTime())), grid, 27, 4, false);
+    AppendTally(ToText(GetDatePart(GetCurrentDateTime())), grid, kDoubleFastenerCell, false);
   }
   if (ui::GetChecked(W::单选框1)) {
-    AppendTally(ToText(GetGridCellData(G, 54, 2)), grid, 54, 1, true);
+    const std::string date = GetGridCellData(G, kSingleDateCell.row, kSingleDateCell.col);
+    AppendTally(ToText(date), grid, kSingleFastenerCell, true);
   }
 }

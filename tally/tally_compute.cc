@@ -17,13 +17,15 @@ constexpr double kFastenersPerTonne = 1000;
 
 double CellNumber(int row, int col) { return ToNumber(GetGridCellData(G, row, col)); }
 
+std::string CellText(TallyCell cell) { return GetGridCellData(G, cell.row, cell.col); }
+
 void SetCellNumber(int row, int col, double v) { SetGridCellData(G, row, col, v); }
 
 // Writes the labels and the program-wide values from the total, the 6 m metres cell and the
 // fastener mirror (already filled from the grid).
-void WriteResults(double total, int six_row, int six_col) {
+void WriteResults(double total, TallyCell six_metres) {
   ui::SetText(W::标签1, "钢管总米数 " + ToText(total) + "米");
-  const std::string six = GetGridCellData(G, six_row, six_col);
+  const std::string six = CellText(six_metres);
   ui::SetText(W::标签2, "其中6米钢管" + ToText(six) + "米");
   ui::SetText(W::标签3, "不定尺钢管" + ToText(total - ToNumber(six)) + "米");
   const double pipe_tonnes = total / kPipeMetresPerTonne;
@@ -48,30 +50,31 @@ void RecomputeTally() {
 
 void ComputeDoubleLayoutTotals() {
   double length = kFirstLength;
-  for (int i = 1; i <= 27; ++i) {
+  for (int i = 1; i <= kDoubleLastRow; ++i) {
     SetCellNumber(i, 2, CellNumber(i, 1) * length);
     length += kLengthStep;
-    if (i <= 26) SetCellNumber(i, 5, CellNumber(i, 3) * CellNumber(i, 4));
+    if (i <= kDoubleLastRightLengthRow) SetCellNumber(i, 5, CellNumber(i, 3) * CellNumber(i, 4));
   }
   double total = 0;
-  for (int i = 1; i <= 27; ++i) {
+  for (int i = 1; i <= kDoubleLastRow; ++i) {
     total += CellNumber(i, 2);
-    if (i <= 26) total += CellNumber(i, 5);
+    if (i <= kDoubleLastRightLengthRow) total += CellNumber(i, 5);
   }
-  ui::SetText(W::编辑框2, ToText(GetGridCellData(G, 27, 4)));
-  WriteResults(total, 26, 5);
-  SetGridCellData(G, 27, 5, "钢管合计：" + ToText(total));
+  ui::SetText(W::编辑框2, ToText(CellText(kDoubleFastenerCell)));
+  WriteResults(total, kDoubleSixMetreCell);
+  SetGridCellData(G, kDoubleTotalCell.row, kDoubleTotalCell.col, "钢管合计：" + ToText(total));
 }
 
 void ComputeSingleLayoutTotals() {
   double length = kFirstLength;
-  for (int i = 1; i <= 53; ++i) {
+  for (int i = 1; i <= kSingleLastLengthRow; ++i) {
     SetCellNumber(i, 2, CellNumber(i, 1) * length);
     length += kLengthStep;
   }
   double total = 0;
-  for (int i = 1; i <= 53; ++i) total += CellNumber(i, 2);
-  ui::SetText(W::编辑框2, ToText(GetGridCellData(G, 54, 1)));
-  WriteResults(total, 53, 2);
-  SetGridCellData(G, 54, 2, ToText(GetDatePart(GetCurrentDateTime())));
+  for (int i = 1; i <= kSingleLastLengthRow; ++i) total += CellNumber(i, 2);
+  ui::SetText(W::编辑框2, ToText(CellText(kSingleFastenerCell)));
+  WriteResults(total, kSingleSixMetreCell);
+  SetGridCellData(G, kSingleDateCell.row, kSingleDateCell.col,
+                  ToText(GetDatePart(GetCurrentDateTime())));
 }

@@ -6,6 +6,7 @@
 #include "common/ui/grid_ops.h"
 #include "tally/tally_commands.h"
 #include "tally/tally_compute.h"
+#include "tally/tally_grid_layout.h"
 #include "tally/tally_window.h"
 
 namespace {
@@ -52,10 +53,10 @@ void ReadOutTally() {
   ui::SetText(W::编辑框3, "");
   if (ui::GetText(W::编辑框2).empty()) ui::SetFocusToUnit(W::编辑框2);
   if (ui::GetChecked(W::单选框2)) {
-    ReadOutGroup(0, 1, 27);
-    ReadOutGroup(3, 4, 27);
+    ReadOutGroup(0, 1, kDoubleLastRow);
+    ReadOutGroup(3, 4, kDoubleLastRow);
   } else if (ui::GetChecked(W::单选框1)) {
-    ReadOutGroup(0, 1, 53);
+    ReadOutGroup(0, 1, kSingleLastLengthRow);
   }
 }
 

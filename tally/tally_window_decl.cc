@@ -3,6 +3,7 @@
 #include "common/table/template_fields.h"
 #include "tally/tally_commands.h"
 #include "tally/tally_compute.h"
+#include "tally/tally_grid_layout.h"
 #include "tally/tally_records.h"
 #include "tally/tally_window.h"
 
@@ -114,9 +115,11 @@ ui::WindowDecl MakeTallyWindowDecl() {
   d.icon = "icon_tallybench.jpg";
   d.hidden = true;
   // The single layout's date cell is what a saved tally keeps as its 日期.
-  d.units = {Declare(W::高级表格1, {32, 8, 592, 704})
-                 .CellTextBytes(54, 2, 54, 2, TemplateTextWidth(kTallyTableFile, kTallyDate.name)),
-             Declare(W::分组框1, {658, -2, 272, 706})};
+  d.units = {
+      Declare(W::高级表格1, {32, 8, 592, 704})
+          .CellTextBytes(kSingleDateCell.row, kSingleDateCell.col, kSingleDateCell.row,
+                         kSingleDateCell.col, TemplateTextWidth(kTallyTableFile, kTallyDate.name)),
+      Declare(W::分组框1, {658, -2, 272, 706})};
   for (auto part : {ResultLabels(), SheetFields(), CommandButtons(), HiddenUnits()}) {
     d.units.insert(d.units.end(), part.begin(), part.end());
   }

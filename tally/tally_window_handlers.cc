@@ -4,6 +4,7 @@
 #include "common/ui/grid_ops.h"
 #include "tally/tally_commands.h"
 #include "tally/tally_compute.h"
+#include "tally/tally_grid_layout.h"
 #include "tally/tally_records.h"
 #include "tally/tally_window.h"
 
@@ -28,8 +29,12 @@ void TallyWindow_OnResized() {
 
 void TallyWindow_OnFastenerCountChanged() {
   const std::string count = ui::GetText(W::编辑框2);
-  if (ui::GetChecked(W::单选框2)) SetGridCellData(W::高级表格1, 27, 4, count);
-  if (ui::GetChecked(W::单选框1)) SetGridCellData(W::高级表格1, 54, 1, count);
+  if (ui::GetChecked(W::单选框2)) {
+    SetGridCellData(G, kDoubleFastenerCell.row, kDoubleFastenerCell.col, count);
+  }
+  if (ui::GetChecked(W::单选框1)) {
+    SetGridCellData(G, kSingleFastenerCell.row, kSingleFastenerCell.col, count);
+  }
 }
 
 void TallyWindow_OnComputeClick() { RecomputeTally(); }
