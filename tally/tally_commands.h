@@ -18,9 +18,9 @@ const ui::WindowDecl& HelpWindowDecl();
 std::string HelpText();
 // "钢管出入库码单（" + unit name + the sheet's date + ")".
 std::string TallyPrintTitle();
-// Gives the tally grid its print title (TallyPrintTitle) and, for a print without a printer,
-// the file's name (the sheet and the unit name).
-void SetTallyPrintTitle();
+// Prints (or previews) the tally grid under its title, TallyPrintTitle; printed without a
+// printer, the file is named after the sheet and the unit.
+void PrintTallySheet(bool preview);
 // Opens the help window, modal.
 void OpenHelpWindow();
 // Recomputes the tally and writes the read-out text of every filled row into ReadOutBox;

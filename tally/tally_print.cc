@@ -1,4 +1,4 @@
-// The tally sheet's print title and the name of its file when printed without a printer.
+// Printing and previewing the tally sheet under its title.
 #include "common/dates.h"
 #include "common/text.h"
 #include "common/ui/grid_ops.h"
@@ -9,8 +9,6 @@ namespace {
 
 using W = TallyWindow;
 
-}  // namespace
-
 // The title; and, for a print without a printer, the file's name: the sheet and the unit.
 void SetTallyPrintTitle() {
   SetGridPrintTitle(W::高级表格1, TallyPrintTitle(), "微软雅黑", 25, true, 2);
@@ -18,7 +16,18 @@ void SetTallyPrintTitle() {
   SetGridPrintFileName(W::高级表格1, "钢管出入库码单" + (unit.empty() ? "" : "-" + unit));
 }
 
+}  // namespace
+
 std::string TallyPrintTitle() {
   const DateTime date = GetDatePart(ui::GetDate(W::日期框1));
   return "钢管出入库码单（" + ui::GetText(W::编辑框4) + ToText(date) + ")";
+}
+
+void PrintTallySheet(bool preview) {
+  SetTallyPrintTitle();
+  if (preview) {
+    PrintPreviewGrid(W::高级表格1);
+  } else {
+    PrintGrid(W::高级表格1);
+  }
 }

@@ -47,15 +47,8 @@ void TallyWindow_OnRightMouseDown(const ui::EventArgs& args) {
 }
 void TallyWindow_OnHelpClick() { OpenHelpWindow(); }
 
-void TallyWindow_OnPrintClick() {
-  SetTallyPrintTitle();
-  PrintGrid(W::高级表格1);
-}
-
-void TallyWindow_OnPrintPreviewClick() {
-  SetTallyPrintTitle();
-  PrintPreviewGrid(W::高级表格1);
-}
+void TallyWindow_OnPrintClick() { PrintTallySheet(false); }
+void TallyWindow_OnPrintPreviewClick() { PrintTallySheet(true); }
 
 // The read-out gives the keyboard to the fastener mirror, which the clerk never sees: what
 // was typed next went nowhere. The first count cell takes the typing of the new sheet.
