@@ -63,7 +63,7 @@ class TallyTempFilesTest : public TallyTest {
   }
   void SaveTally(int row, int col, const std::string& count) {
     script_.TypeCell(G, row, col, count);
-    CloseAnswering(kPressOk);
+    CloseAnswering(MessageBoxAnswer::kOk);
     RunTallybench();
   }
   // The fifth saved tally's grid is the one saved second: 5 pipes at (1, 1), none at (26, 4).
