@@ -228,3 +228,26 @@ TEST_F(GridPrintTest, PagesAreCapturedEvenWhenPrintingFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// A print goes to the window realisation in use, as every other window operation does, not to
+// the one the installed platform would give.
+TEST(GridPrintRealisationTest, APrintGoesToTheRealisationInUse) {
+  ScriptedPlatform desk, windows;
+  windows.AnswerPrint(PrintOutcome::kFailed);
+  desk.ExpectMessageBox("打印表格出错,请检查打印设置或稍候重试!", MessageBoxFlags::kIconStop,
+                        "错误");
+  InstallPlatform(&desk);
+  ui::SetBackend(&windows);
+  ASSERT_TRUE(ui::LoadStartWindow(GridWindowDecl()));
+  EXPECT_FALSE(PrintGrid(kGrid));
+  ui::ResetFramework();
+  ui::SetBackend(nullptr);
+  InstallPlatform(nullptr);
+  EXPECT_EQ(windows.prints().size(), 1u);
+  EXPECT_TRUE(desk.prints().empty());
+  EXPECT_EQ(desk.steps_left(), 0u);
+}
+
+}  // namespace
