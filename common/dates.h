@@ -18,16 +18,7 @@ DateParts SplitDateTime(DateTime d);
 DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 // The unit a date moves by or a difference counts in; a value outside kYears..kSeconds counts
 // as the nearer end.
-enum class DatePart {
-  kYears = 1,
-  kQuarters = 2,
-  kMonths = 3,
-  kWeeks = 4,
-  kDays = 5,
-  kHours = 6,
-  kMinutes = 7,
-  kSeconds = 8,
-};
+enum class DatePart { kYears = 1, kQuarters, kMonths, kWeeks, kDays, kHours, kMinutes, kSeconds };
 // d moved by amount parts (months and longer keep the day, cut to the month's last).
 DateTime AddToDateTime(DateTime d, DatePart part, int amount);
 // How many parts lie from d2 to d1: calendar years, quarters and months; whole weeks; days with
