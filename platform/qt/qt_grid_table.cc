@@ -65,13 +65,13 @@ bool IsHeading(const GridModel& m, int r, int c) {
   return r < m.fixed_rows() || c < m.fixed_cols();
 }
 
-QVariant Background(const GridModel& m, const CellStyle& cell, int r, int c) {
+QColor Background(const GridModel& m, const CellStyle& cell, int r, int c) {
   if (cell.colour_a <= 0xFFFFFF) return FromColorRef(cell.colour_a);
   if (IsHeading(m, r, c)) return FromColorRef(m.settings.back_colour);
   return FromColorRef(m.settings.default_colour_a);
 }
 
-QVariant Foreground(const GridModel& m, const CellStyle& cell) {
+QColor Foreground(const GridModel& m, const CellStyle& cell) {
   if (cell.colour_b <= 0xFFFFFF) return FromColorRef(cell.colour_b);
   return FromColorRef(m.settings.default_colour_b);
 }
@@ -102,8 +102,8 @@ QSize TextRoom(const GridModel& m, const CellStyle& cell, int r, int c) {
 // does not show whole then takes a smaller font still, down to a legible size, on one line
 // or wrapped over the lines of its row (headings such as 工字钢租金（天）); *whole tells whether
 // it shows whole (a text that does not is elided).
-QFont GridTable::FittedFont(const GridModel& m, const CellStyle& cell, int r, int c,
-                            bool* whole) const {
+QFont GridTable::FittedFont(const GridModel& m, const CellStyle& cell, int r, int c, bool* whole,
+                            qreal* line_width) const {
   const GridFont& font = cell.has_font ? cell.font : m.default_font();
   const QFont& made = FontOf(font, 0);
   // The made font at the pixel size of f (which differs from it in nothing else).
@@ -122,14 +122,17 @@ QFont GridTable::FittedFont(const GridModel& m, const CellStyle& cell, int r, in
   auto found = fits_.find(key);
   if (found == fits_.end()) {
     const QString text = Q(m.TextAt(r, c));
-    const QFont& fitted = sized(FitFont(made, text, text_room, smallest).pixelSize());
+    qreal made_width = -1;
+    const QFont& fitted = sized(FitFont(made, text, text_room, smallest, &made_width).pixelSize());
     Fit fit;
-    fit.pixels =
-        FitWhole(fitted, text, cell_room, SmallestWholePixels(smallest), &fit.whole).pixelSize();
+    fit.pixels = FitWhole(fitted, text, cell_room, SmallestWholePixels(smallest), &fit.whole,
+                          &fit.line_width, &fitted == &made ? made_width : -1)
+                     .pixelSize();
     if (fits_.size() >= kFitsKept) fits_.clear();
     found = fits_.emplace(std::move(key), fit).first;
   }
   if (whole) *whole = found->second.whole;
+  if (line_width) *line_width = found->second.line_width;
   return sized(found->second.pixels);
 }
 
@@ -186,6 +189,20 @@ QVariant GridTable::data(const QModelIndex& index, int role) const {
     default:
       return {};
   }
+}
+
+bool GridTable::Look(const QModelIndex& index, CellLook* look) const {
+  if (view_->Dead()) return false;  // a destroyed window's unit is gone
+  const GridModel* m = grid();
+  const int r = index.row(), c = index.column();
+  if (!m || !m->Inside(r, c)) return false;
+  const CellStyle& cell = m->StyleAt(r, c);
+  look->text = Q(m->TextAt(r, c));
+  look->font = FittedFont(*m, cell, r, c, &look->whole, &look->line_width);
+  look->alignment = AlignmentOf(cell.format);
+  look->background = Background(*m, cell, r, c);
+  look->foreground = Foreground(*m, cell);
+  return true;
 }
 
 Qt::ItemFlags GridTable::flags(const QModelIndex& index) const {

@@ -17,6 +17,16 @@ namespace qtp {
 
 class WindowView;
 
+// What a cell shows, read at once for painting it.
+struct CellLook {
+  QString text;
+  QFont font;             // fitted to the cell's room
+  bool whole = true;      // the text shows whole in font (else it is elided)
+  qreal line_width = -1;  // its width on one line in font; -1 when it does not show so
+  Qt::Alignment alignment;
+  QColor background, foreground;
+};
+
 class GridTable : public QAbstractTableModel {
  public:
   GridTable(WindowView* view, ui::Unit& grid, QObject* parent);
@@ -45,10 +55,13 @@ class GridTable : public QAbstractTableModel {
   }
   // The grid's model (nullptr when the unit has none).
   const GridModel* grid() const { return unit_.grid.get(); }
+  // What the cell shows, as data() gives it role by role; false for a cell outside the grid
+  // (or of a destroyed window).
+  bool Look(const QModelIndex& index, CellLook* look) const;
 
  private:
-  QFont FittedFont(const GridModel& m, const CellStyle& cell, int r, int c,
-                   bool* whole = nullptr) const;
+  QFont FittedFont(const GridModel& m, const CellStyle& cell, int r, int c, bool* whole = nullptr,
+                   qreal* line_width = nullptr) const;
   QVariant ElidedText(const GridModel& m, const CellStyle& cell, int r, int c) const;
   // The Qt font of the cell font (at pixel_size, when not 0), made once.
   const QFont& FontOf(const GridFont& font, int pixel_size) const;
@@ -60,6 +73,7 @@ class GridTable : public QAbstractTableModel {
   struct Fit {
     int pixels = 0;
     bool whole = true;
+    qreal line_width = -1;  // as in CellLook
   };
   using FitKey = std::tuple<FontKey, int, std::string, int, int, int, int>;
   struct FitKeyHash {
