@@ -112,9 +112,10 @@ const std::string& GridModel::TextAt(int r, int c) const {
 std::string GridModel::CellText(int r, int c) const { return TextAt(r, c); }
 
 void GridModel::GrowRow(RowCells& row, int size) const {
-  // A row is filled cell by cell from the left: room for the whole row at once.
+  // A row is filled cell by cell from the left: room for the whole row at once, and the
+  // cells added one by one (mostly one).
   if (static_cast<int>(row.capacity()) < size) row.reserve(std::max(size, cols_));
-  row.resize(size);
+  while (static_cast<int>(row.size()) < size) row.emplace_back();
 }
 
 void GridModel::NormaliseFont(CellStyle& style) const {
@@ -150,9 +151,25 @@ bool GridModel::SetText(int r, int c, std::string&& text) {
   RowCells& row = RowToWrite(r);
   if (static_cast<int>(row.size()) <= c) GrowRow(row, c + 1);
   const bool empty = text.empty();
-  row[c].text = std::move(text);
+  TakeText(&row[c].text, std::move(text));
   if (empty) TrimRow(row);  // a cell with a text is never blank
   return true;
+}
+
+void GridModel::TakeText(std::string* cell_text, std::string&& text) {
+  // Copied into room at hand (the cell's, else room a cleared text left): the text's own
+  // room goes back at once, to the next text made.
+  const size_t size = text.size();
+  if (size > cell_text->capacity() && !spare_texts_.empty() &&
+      size <= spare_texts_.back().capacity()) {
+    *cell_text = std::move(spare_texts_.back());
+    spare_texts_.pop_back();
+  }
+  if (size <= cell_text->capacity()) {
+    cell_text->assign(text.data(), size);
+  } else {
+    *cell_text = std::move(text);
+  }
 }
 
 void GridModel::CellList::Iterator::Skip() {

@@ -247,6 +247,9 @@ class GridModel {
   uint32_t StyleNumber(CellStyle style);
   // Stores the cell (inside the grid) as a whole, forgetting it when blank.
   void StoreCell(int r, int c, GridCell cell);
+  // Puts text into a cell's text, in room kept from the texts cleared before when its own
+  // is too small.
+  void TakeText(std::string* cell_text, std::string&& text);
   void ShiftRows(int from, int by);
   void ShiftColumns(int from, int by);
   void FitMerges();
@@ -259,6 +262,9 @@ class GridModel {
   std::vector<int> declared_widths_;
   GridFont default_font_;
   std::vector<RowCells> store_;  // one per row up to the last row kept; the rows past it are blank
+  // The room of the long texts (those kept apart from their cell) that Clear emptied, taken
+  // again by the texts written next: a grid filled anew frees and allocates none of it.
+  std::vector<std::string> spare_texts_;
   CellStyles styles_;
   std::vector<GridMerge> merges_;
   std::map<int, ColumnKind> kinds_;
