@@ -141,35 +141,50 @@ void GridModel::StoreCell(int r, int c, GridCell cell) {
   TrimRow(row);
 }
 
-bool GridModel::SetText(int r, int c, const std::string& text) {
-  return SetText(r, c, std::string(text));
-}
+bool GridModel::SetText(int r, int c, const std::string& text) { return WriteText(r, c, text); }
 
 bool GridModel::SetText(int r, int c, std::string&& text) {
+  return WriteText(r, c, std::move(text));
+}
+
+template <class Text>
+bool GridModel::WriteText(int r, int c, Text&& text) {
   if (!Inside(r, c)) return false;
   if (text.empty() && !Stored(r, c)) return true;  // a blank cell stays blank
   RowCells& row = RowToWrite(r);
-  if (static_cast<int>(row.size()) <= c) GrowRow(row, c + 1);
+  const int size = static_cast<int>(row.size());
+  if (size == c && c < static_cast<int>(row.capacity())) {
+    row.emplace_back();  // the next cell of a row filled from the left
+  } else if (size <= c) {
+    GrowRow(row, c + 1);
+  }
   const bool empty = text.empty();
-  TakeText(&row[c].text, std::move(text));
+  TakeText(&row[c].text, std::forward<Text>(text));
   if (empty) TrimRow(row);  // a cell with a text is never blank
   return true;
 }
 
+void GridModel::MakeRoom(std::string* cell_text, size_t size) {
+  if (spare_texts_.empty() || size > spare_texts_.back().capacity()) return;
+  *cell_text = std::move(spare_texts_.back());
+  spare_texts_.pop_back();
+}
+
+// A text is copied into room at hand: a text made for the cell gives its own room back at
+// once, to the next text made.
 void GridModel::TakeText(std::string* cell_text, std::string&& text) {
-  // Copied into room at hand (the cell's, else room a cleared text left): the text's own
-  // room goes back at once, to the next text made.
   const size_t size = text.size();
-  if (size > cell_text->capacity() && !spare_texts_.empty() &&
-      size <= spare_texts_.back().capacity()) {
-    *cell_text = std::move(spare_texts_.back());
-    spare_texts_.pop_back();
-  }
+  if (size > cell_text->capacity()) MakeRoom(cell_text, size);
   if (size <= cell_text->capacity()) {
     cell_text->assign(text.data(), size);
   } else {
     *cell_text = std::move(text);
   }
+}
+
+void GridModel::TakeText(std::string* cell_text, const std::string& text) {
+  if (text.size() > cell_text->capacity()) MakeRoom(cell_text, text.size());
+  cell_text->assign(text.data(), text.size());
 }
 
 void GridModel::CellList::Iterator::Skip() {
