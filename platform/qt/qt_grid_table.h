@@ -5,10 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <functional>
-#include <map>
 #include <string>
-#include <tuple>
-#include <unordered_map>
 
 #include "common/grid/grid_model.h"
 #include "common/ui/ui.h"
@@ -63,23 +60,6 @@ class GridTable : public QAbstractTableModel {
   QFont FittedFont(const GridModel& m, const CellStyle& cell, int r, int c, bool* whole = nullptr,
                    qreal* line_width = nullptr) const;
   QVariant ElidedText(const GridModel& m, const CellStyle& cell, int r, int c) const;
-  // The Qt font of the cell font (at pixel_size, when not 0), made once.
-  const QFont& FontOf(const GridFont& font, int pixel_size) const;
-
-  using FontKey = std::tuple<std::string, int, int, bool, bool, int>;
-  mutable std::map<FontKey, QFont> fonts_;
-  // What FittedFont found for a text in a font and a room: the pixel size and whether the
-  // text shows whole (a grid repaints the same texts in the same rooms over and over).
-  struct Fit {
-    int pixels = 0;
-    bool whole = true;
-    qreal line_width = -1;  // as in CellLook
-  };
-  using FitKey = std::tuple<FontKey, int, std::string, int, int, int, int>;
-  struct FitKeyHash {
-    size_t operator()(const FitKey& k) const;
-  };
-  mutable std::unordered_map<FitKey, Fit, FitKeyHash> fits_;
   WindowView* view_;
   ui::Unit& unit_;
   int rows_ = 0, cols_ = 0;  // the size the view knows
