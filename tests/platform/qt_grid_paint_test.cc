@@ -30,9 +30,8 @@ class QtGridPaintTest : public QtWindowTest {
     FillGrid();
     WindowWidget(kWindow)->show();
     Settle();
-    table_ = WidgetOf<ui::Kind::kGrid, QTableView>(kGrid);
+    table_ = GridTables(kGrid, &frozen_);
     ASSERT_NE(table_, nullptr);
-    frozen_ = table_->findChild<QTableView*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(frozen_, nullptr);
   }
   // A statement in small: a coloured heading row over cells of every alignment in the
