@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "common/ui/ui.h"
 #include "ledger/contract_pick.h"
 #include "ledger/contract_window.h"

@@ -26,7 +26,9 @@ void Require(bool ok, const char* what) {
 
 void WriteAsset(const std::string& folder, const char* name) {
   auto bytes = FindAsset(name);
-  Require(WriteBinaryToFile(folder + "/" + name, ByteSet(bytes.begin(), bytes.end())), name);
+  Require(static_cast<bool>(
+              WriteBinaryToFile(folder + "/" + name, ByteSet(bytes.begin(), bytes.end()))),
+          name);
 }
 
 // The bytes of a docket table of `count` dockets spread over the decade in date order (a few
@@ -36,7 +38,8 @@ void WriteAsset(const std::string& folder, const char* name) {
 // the dates, the directions and the quantities the light mix moves are the same in both.
 ByteSet DocketTableBytes(const std::string& folder, int count, uint32_t seed, DocketMix mix) {
   const std::string path = folder + "/种子.rdb";
-  Require(CopyDiskFile(folder + "/出租单数据.rdb", path), "copy of the docket template");
+  Require(static_cast<bool>(CopyDiskFile(folder + "/出租单数据.rdb", path)),
+          "copy of the docket template");
   Require(OpenTable(path, "种子"), "open of the seed table");
   std::mt19937 random(seed), added(seed + 1000);
   const double first = DecadeFirstDay(), span = DecadeLastDay() - first;

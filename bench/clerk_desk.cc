@@ -12,6 +12,7 @@
 #include "common/ui/ui.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted/scripted_platform.h"
+#include "tests/platform/qt_test_desk.h"
 
 namespace {
 
@@ -127,5 +128,6 @@ void StartQt() {
   static char name[] = "clerk_bench";
   static char* argv[] = {name, nullptr};
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  UseTheTestDesk();
   qtp::StartApplication(argc, argv);
 }

@@ -32,6 +32,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_print_preview.h"
 #include "settlement/settlement_window.h"
+#include "tests/platform/qt_test_desk.h"
 
 namespace {
 
@@ -47,6 +48,17 @@ class AnsweringPlatform : public qtp::QtPlatform {
   int MessageBox(const std::string&, int, const std::string&) override { return 1; }
 };
 
+// The desk's home is the run directory: a print without a printer lands there, not among the
+// user's documents.
+class HomeInRunDirectory : public EnvWrapper {
+ public:
+  std::optional<std::string> Variable(const std::string& name) override {
+    if (name == "HOME") return GetRunDirectory();
+    if (name == "XDG_CONFIG_HOME" || name == "XDG_DOCUMENTS_DIR") return std::nullopt;
+    return EnvWrapper::Variable(name);
+  }
+};
+
 // A run directory with one contract of `dockets` dockets over 2024, open under "合同".
 class ContractOnDisk {
  public:
@@ -54,6 +66,7 @@ class ContractOnDisk {
     char pattern[] = "/tmp/print-bench-XXXXXX";
     dir_ = mkdtemp(pattern);
     SetRunDirectoryForTests(dir_);
+    SetCurrentEnv(&home_);
     for (const char* name : {"合同.rdb", "合同.rdt", "出租单数据.rdb"}) {
       auto bytes = FindAsset(name);
       WriteBinaryToFile(RunPath(name), ByteSet(bytes.begin(), bytes.end()));
@@ -77,12 +90,14 @@ class ContractOnDisk {
   ~ContractOnDisk() {
     ui::ResetFramework();
     CloseAllTables();
+    SetCurrentEnv(nullptr);
     SetRunDirectoryForTests("");
     fs::remove_all(dir_);
   }
 
  private:
   std::string dir_;
+  HomeInRunDirectory home_;
 };
 
 // Runs the handler that opens the modal preview; the preview is closed as soon as it is
@@ -152,7 +167,7 @@ void ReconciliationList(int dockets) {
     });
   });
   if (dockets >= 10000) {
-    // No printer here: the print goes to grid.pdf in the run folder.
+    // No printer here: the print goes into a new PDF file in the run folder (the desk's home).
     Report("reconciliation list: print to PDF", dockets, [] {
       const Clock::time_point start = Clock::now();
       DocketEditWindow_OnPrintClick();
@@ -184,6 +199,7 @@ void Statement(int dockets) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  UseTheTestDesk();
   qtp::StartApplication(argc, argv);
   AnsweringPlatform platform;
   InstallPlatform(&platform);

@@ -2,7 +2,8 @@
 //
 // Without waiting for the disk (the engine's scratch tables, SQLite synchronous=OFF): a docket
 // table of 100,000 records appended, read at random, scanned whole (every field) and sorted,
-// and a 690 KB byte set written and rewritten.
+// and a 690 KB byte set written and rewritten; the engine alone: opening a contract table of
+// 5,000 contracts.
 //
 // Durable, every operation on the disk when it returns (the engine's tables as the programs
 // open them, SQLite synchronous=FULL in rollback-journal and in WAL mode): appending a
@@ -214,6 +215,24 @@ void BM_EngineScan(benchmark::State& state) {
       GoToRecord(r);
       for (int f = 1; f <= 9; ++f) benchmark::DoNotOptimize(ReadField(f));
     }
+  }
+}
+
+// Opening the contract table as rentdesk does at start: 5,000 contracts with about 4 KB of
+// dockets each (a 23 MB companion, in the page cache). A writable open follows every chain once
+// to find blocks that nothing names.
+void BM_EngineOpenContracts(benchmark::State& state) {
+  FreshContracts(Durability::kScratch);
+  std::vector<Value> contract(12);
+  for (int i = 2; i <= 5000; ++i) {
+    contract[0] = contract[10] = int32_t{i};
+    contract[11] = ByteSet(static_cast<size_t>(4000 + (i % 7) * 100), static_cast<uint8_t>(i));
+    AppendRecord(contract);
+  }
+  CloseAllTables();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(OpenTable(Dir() + "/合同.rdb", "合同"));
+    CloseAllTables();
   }
 }
 
@@ -464,6 +483,7 @@ BENCHMARK(BM_EngineGoToRead)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_SqliteGoToRead)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_EngineScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineOpenContracts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineByteSet)->Unit(benchmark::kMillisecond);

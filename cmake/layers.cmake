@@ -2,6 +2,8 @@
 # settlement, the tally and the two platform realisations; the programs and the tests put them
 # together. rent_check_layers(), called once every target is declared, fails the configuration
 # when a library reaches, directly or through others, one of its own layer or one above it.
+# The folders inside one library keep their order as well (in rent_common: common/grid below
+# common/ui, the tables below both); the test Layering.* reads their includes.
 
 set(RENT_UPPER_LIBRARIES rent_ledger rent_settlement rent_tally rent_platform_qt
   rent_platform_scripted)

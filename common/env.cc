@@ -11,6 +11,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,15 @@ class PosixFile : public File {
   int fd_;
 };
 
+// A lock kept by the open lock file that holds it.
+class OpenFileLock : public HeldLock {
+ public:
+  explicit OpenFileLock(std::unique_ptr<File> file) : file_(std::move(file)) {}
+
+ private:
+  std::unique_ptr<File> file_;
+};
+
 class PosixEnvImpl : public Env {
  public:
   std::unique_ptr<File> Open(const std::string& path, OpenMode mode) override {
@@ -107,7 +117,8 @@ class PosixEnvImpl : public Env {
         flags |= O_RDWR | O_CREAT | O_EXCL;
         break;
     }
-    int fd = ::open(path.c_str(), flags, 0644);
+    // The ledger, the settings with the password and the tallies are the user's alone.
+    int fd = ::open(path.c_str(), flags, 0600);
     if (fd < 0) return nullptr;
     struct stat st;
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -128,7 +139,7 @@ class PosixEnvImpl : public Env {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   }
-  bool MakeDirectory(const std::string& path) override { return ::mkdir(path.c_str(), 0755) == 0; }
+  bool MakeDirectory(const std::string& path) override { return ::mkdir(path.c_str(), 0700) == 0; }
   bool Remove(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
   bool Rename(const std::string& from, const std::string& to) override {
     return ::rename(from.c_str(), to.c_str()) == 0;
@@ -151,6 +162,24 @@ class PosixEnvImpl : public Env {
     }
     ::closedir(dir);
     return true;
+  }
+  bool RemoveDirectory(const std::string& path) override { return ::rmdir(path.c_str()) == 0; }
+  // The lock is an open-file-description lock on the whole file: it goes with the open file,
+  // so the kernel drops it when the holder closes the file or ends in any way.
+  LockAttempt LockFile(const std::string& path, int timeout_ms) override {
+    LockAttempt attempt;
+    std::unique_ptr<File> file = Open(path, OpenMode::kReadWrite);
+    if (!file) file = Open(path, OpenMode::kCreateNew);
+    if (!file) file = Open(path, OpenMode::kReadWrite);  // made by another meanwhile
+    if (!file) return attempt;
+    if (!file->Lock(0, 0, timeout_ms)) {
+      // Lock leaves errno as the last try left it: EAGAIN or EACCES while another holds it.
+      if (errno == EAGAIN || errno == EACCES || errno == EINTR) attempt.state = LockAttempt::kBusy;
+      return attempt;
+    }
+    attempt.state = LockAttempt::kHeld;
+    attempt.lock = std::make_unique<OpenFileLock>(std::move(file));
+    return attempt;
   }
   bool MakePrivateDirectory(const std::string& path) override {
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
@@ -223,28 +252,43 @@ std::unique_ptr<File> CreateTemporary(Env* env, const std::string& path, std::st
 
 }  // namespace
 
-bool ReplaceFileWith(const std::string& path, Durability durability,
-                     const std::function<bool(File& file)>& fill) {
+namespace {
+
+// How often the folder is synced after a rename before the new name counts as not durable.
+constexpr int kFolderSyncTries = 3;
+
+// Syncs folder, where a new name has just been made, trying again when that fails.
+Replacement SyncNewName(Env* env, const std::string& folder) {
+  for (int i = 0; i < kFolderSyncTries; ++i) {
+    if (env->SyncDirectory(folder)) return Replacement::kNew;
+  }
+  return Replacement::kNewNotDurable;
+}
+
+}  // namespace
+
+Replacement ReplaceFileWith(const std::string& path, Durability durability,
+                            const std::function<bool(File& file)>& fill) {
   Env* env = CurrentEnv();
   std::string tmp;
   auto f = CreateTemporary(env, path, &tmp);
-  if (!f) return false;
+  if (!f) return Replacement::kOldKept;
   const bool durable = durability == Durability::kDurable;
   bool ok = fill(*f) && (!durable || f->Sync());
   f.reset();
   if (!ok || !env->Rename(tmp, path)) {
     env->Remove(tmp);
-    return false;
+    return Replacement::kOldKept;
   }
-  return !durable || env->SyncDirectory(ParentFolder(path));
+  return durable ? SyncNewName(env, ParentFolder(path)) : Replacement::kNew;
 }
 
-bool ReplaceFile(const std::string& path, const ByteSet& bytes, Durability durability) {
+Replacement ReplaceFile(const std::string& path, const ByteSet& bytes, Durability durability) {
   return ReplaceFileWith(path, durability,
                          [&](File& f) { return f.WriteAt(0, bytes.data(), bytes.size()); });
 }
 
-bool ReplaceFileDurably(const std::string& path, const ByteSet& bytes) {
+Replacement ReplaceFileDurably(const std::string& path, const ByteSet& bytes) {
   return ReplaceFile(path, bytes, Durability::kDurable);
 }
 
@@ -261,4 +305,61 @@ std::string ReplacedPathOf(const std::string& path) {
   for (size_t i = dot + 1; i < end; ++i)
     if (i != dash && (path[i] < '0' || path[i] > '9')) return path;
   return path.substr(0, dot);
+}
+
+namespace {
+
+// A temporary name beside path that file lists do not show: "." + its name + the suffix of
+// TemporaryName.
+std::string HiddenTemporaryName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  return TemporaryName(folder + "/." + path.substr(slash + 1));
+}
+
+// Removes folder and the files in it.
+void RemoveFolderOfFiles(Env* env, const std::string& folder) {
+  std::vector<std::string> names;
+  if (env->ListDirectory(folder, &names)) {
+    for (const std::string& name : names) env->Remove(folder + "/" + name);
+  }
+  env->RemoveDirectory(folder);
+}
+
+}  // namespace
+
+Replacement ReplaceFolderWith(const std::string& path,
+                              const std::function<bool(const std::string& folder)>& fill) {
+  Env* env = CurrentEnv();
+  std::string tmp;
+  for (int attempt = 0; tmp.empty() && attempt < 100; ++attempt) {
+    std::string name = HiddenTemporaryName(path);
+    if (env->MakeDirectory(name))
+      tmp = name;
+    else if (!env->Exists(name))
+      return Replacement::kOldKept;  // the folder cannot take it
+  }
+  if (tmp.empty()) return Replacement::kOldKept;
+  if (!fill(tmp) || !env->SyncDirectory(tmp)) {
+    RemoveFolderOfFiles(env, tmp);
+    return Replacement::kOldKept;
+  }
+  // A folder is renamed only over an empty one: one already at path is set aside first, and
+  // put back when the new one cannot take its name.
+  std::string aside;
+  if (env->Exists(path)) {
+    aside = HiddenTemporaryName(path);
+    if (!env->Rename(path, aside)) {
+      RemoveFolderOfFiles(env, tmp);
+      return Replacement::kOldKept;
+    }
+  }
+  if (!env->Rename(tmp, path)) {
+    if (!aside.empty()) env->Rename(aside, path);
+    RemoveFolderOfFiles(env, tmp);
+    return Replacement::kOldKept;
+  }
+  const Replacement done = SyncNewName(env, ParentFolder(path));
+  if (!aside.empty()) RemoveFolderOfFiles(env, aside);
+  return done;
 }

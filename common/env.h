@@ -37,6 +37,24 @@ class Env;
 // The real file system.
 Env* PosixEnv();
 
+// A lock held on a lock file: let go when destroyed, and by the kernel when the process ends,
+// so a lock a killed program held never blocks the next one.
+class HeldLock {
+ public:
+  virtual ~HeldLock() = default;
+};
+
+// What an attempt to take a lock came to.
+struct LockAttempt {
+  enum State {
+    kHeld,         // held: `lock` keeps it
+    kBusy,         // another open of the lock file (in this or another process) holds it
+    kUnavailable,  // the lock file cannot be made or locked (a folder without write access)
+  };
+  State state = kUnavailable;
+  std::unique_ptr<HeldLock> lock;
+};
+
 // kCreateNew fails when the file is already there.
 enum class OpenMode { kRead, kReadWrite, kCreateTruncate, kCreateNew };
 
@@ -59,6 +77,16 @@ class Env {
   // The names in folder path (without "." and ".."); false when it cannot be listed.
   virtual bool ListDirectory(const std::string& path, std::vector<std::string>* names) {
     return false;
+  }
+  // Removes the empty folder path.
+  virtual bool RemoveDirectory(const std::string& path) {
+    return PosixEnv()->RemoveDirectory(path);
+  }
+  // Takes the lock of the lock file at path (made empty when missing, never written), waiting
+  // up to timeout_ms while another holds it. Locks are advisory: they keep out only those who
+  // ask for the same lock.
+  virtual LockAttempt LockFile(const std::string& path, int timeout_ms) {
+    return PosixEnv()->LockFile(path, timeout_ms);
   }
   // Makes path a folder that only this user may enter (mode 0700) unless it is one already.
   // False when path is anything else: a link, a file, another user's folder, or a folder
@@ -118,6 +146,10 @@ class EnvWrapper : public Env {
   bool ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     return target_->ListDirectory(path, names);
   }
+  bool RemoveDirectory(const std::string& path) override { return target_->RemoveDirectory(path); }
+  LockAttempt LockFile(const std::string& path, int timeout_ms) override {
+    return target_->LockFile(path, timeout_ms);
+  }
   std::optional<std::string> Variable(const std::string& name) override {
     return target_->Variable(name);
   }
@@ -148,15 +180,42 @@ enum class Durability {
   kScratch,  // nothing: a file rebuilt at every use (a sorted copy, a working file)
 };
 
+// What a replacement left at its path. True only when it did all it was asked: the new
+// content in place and, when durable, on the disk.
+class Replacement {
+ public:
+  enum State {
+    kOldKept,        // nothing was replaced: path holds what it held before
+    kNewNotDurable,  // path holds the new content, but its folder could not be synced: until
+                     // it is, a power cut may still bring the old content back
+    kNew,            // path holds the new content (on the disk, when durable)
+  };
+  Replacement(State state = kOldKept) : state_(state) {}
+  State state() const { return state_; }
+  // Whatever a power cut may yet undo, path holds the new content now.
+  bool new_in_place() const { return state_ != kOldKept; }
+  explicit operator bool() const { return state_ == kNew; }
+
+ private:
+  State state_;
+};
+
 // Every whole-file replacement of the programs goes through here. fill writes the new content
 // into a temporary file of a name no other writer uses, in path's folder; that file is then
 // renamed over path, so a reader sees the old file or the new one whole, never a mix. Durable:
-// the new file is synced before the rename and the folder after it. On any failure path is left
-// as it was and the temporary file is removed.
-bool ReplaceFileWith(const std::string& path, Durability durability,
-                     const std::function<bool(File& file)>& fill);
+// the new file is synced before the rename, and the folder after it (tried again when that
+// fails). A failure before the rename leaves path as it was and removes the temporary file.
+Replacement ReplaceFileWith(const std::string& path, Durability durability,
+                            const std::function<bool(File& file)>& fill);
 // As ReplaceFileWith, the new content being bytes.
-bool ReplaceFile(const std::string& path, const ByteSet& bytes, Durability durability);
-bool ReplaceFileDurably(const std::string& path, const ByteSet& bytes);
+Replacement ReplaceFile(const std::string& path, const ByteSet& bytes, Durability durability);
+Replacement ReplaceFileDurably(const std::string& path, const ByteSet& bytes);
 // The path a temporary file of ReplaceFileWith stands in for (path itself for any other file).
 std::string ReplacedPathOf(const std::string& path);
+// Makes the folder path whole or not at all, durably: fill puts its files (synced) into a new
+// folder of a hidden temporary name beside path; the folder is then synced and renamed to path
+// (a folder already there goes, once the new one has its name). When fill or a step fails,
+// the temporary folder and what fill put in it are removed and path is as it was. fill may
+// make files only, no folders.
+Replacement ReplaceFolderWith(const std::string& path,
+                              const std::function<bool(const std::string& folder)>& fill);

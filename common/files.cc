@@ -90,6 +90,10 @@ std::string RunPath(const std::string& name) { return GetRunDirectory() + "/" + 
 
 std::string SettingsFilePath() { return RunPath("配置.ini"); }
 
+LockAttempt LockRunDirectory(const std::string& lock_name) {
+  return CurrentEnv()->LockFile(RunPath(lock_name), 0);
+}
+
 std::string GetHomeDirectory() {
   std::string folder = CurrentEnv()->Variable("HOME").value_or("");
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -109,9 +113,9 @@ bool MakeDirectory(const std::string& path) {
          CurrentEnv()->SyncDirectory(ParentFolder(path));
 }
 
-bool CopyDiskFile(const std::string& from, const std::string& to) {
+Replacement CopyDiskFile(const std::string& from, const std::string& to) {
   auto source = CurrentEnv()->Open(from, OpenMode::kRead);
-  if (!source) return false;
+  if (!source) return Replacement::kOldKept;
   return ReplaceFileWith(to, Durability::kDurable, [&](File& copy) {
     ByteSet piece(kCopyPiece);
     for (uint64_t at = 0;; at += piece.size()) {
@@ -131,8 +135,10 @@ ByteSet ReadFileToBinary(const std::string& path) {
   return bytes;
 }
 
-bool WriteBinaryToFile(const std::string& path, const ByteSet& bytes, Durability durability) {
-  return !path.empty() && ReplaceFile(path, bytes, durability);
+Replacement WriteBinaryToFile(const std::string& path, const ByteSet& bytes,
+                              Durability durability) {
+  if (path.empty()) return Replacement::kOldKept;
+  return ReplaceFile(path, bytes, durability);
 }
 
 // The temporary folder is the user's own, as on the desktop the programs come from: a shared

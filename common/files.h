@@ -13,20 +13,29 @@ void SetRunDirectoryForTests(const std::string& folder);
 std::string RunPath(const std::string& name);
 // The settings file 配置.ini of the run directory.
 std::string SettingsFilePath();
+// Takes the lock of the lock file of that name in the run directory, without waiting. Each
+// program holds its own for its whole run, so that a second copy started in the same folder
+// finds it busy and ends before it touches a file; the kernel lets go of it when the program
+// ends in any way.
+LockAttempt LockRunDirectory(const std::string& lock_name);
 // The user's home folder (HOME), without a trailing '/'.
 std::string GetHomeDirectory();
+// The user's documents folder, without a trailing '/': the desktop's (XDG_DOCUMENTS_DIR in
+// user-dirs.dirs of the configuration folder XDG_CONFIG_HOME, else ~/.config; else the variable
+// XDG_DOCUMENTS_DIR) when that is a folder, else the home folder; "" when neither is one.
+std::string GetDocumentsDirectory();
 bool FileExists(const std::string& path);
 // Makes one folder level, durably (its parent folder is synced).
 bool MakeDirectory(const std::string& path);
 // Copies the file in pieces (memory does not grow with its size) and replaces to with the copy
 // in one step, durably.
-bool CopyDiskFile(const std::string& from, const std::string& to);
+Replacement CopyDiskFile(const std::string& from, const std::string& to);
 bool DeleteDiskFile(const std::string& path);
 // The whole file; empty when it cannot be read.
 ByteSet ReadFileToBinary(const std::string& path);
 // Replaces the file with bytes in one step (durably unless the caller rebuilds it at every use).
-bool WriteBinaryToFile(const std::string& path, const ByteSet& bytes,
-                       Durability durability = Durability::kDurable);
+Replacement WriteBinaryToFile(const std::string& path, const ByteSet& bytes,
+                              Durability durability = Durability::kDurable);
 // Kind 11: this user's own temporary folder, with a trailing '/': "rentdesk" in the session's
 // runtime folder (XDG_RUNTIME_DIR), else "rentdesk-<USER>" in the shared one (TMPDIR, else
 // /tmp), made mode 0700 when missing; "" when neither is a folder of the user's own that no

@@ -1,9 +1,11 @@
 // The settings file: read and written whole at every use, GBK on disk.
 #include "common/ini.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/env.h"
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr size_t kMostValueBytes = 10239;
+// How long a write waits for another program's write of the same file.
+constexpr int kLockWaitMs = 5000;
 
 // The text without leading bytes 1..32 and without the trailing blanks a line's name loses (a
 // carriage return stays, and makes the name one that is refused).
@@ -30,6 +34,11 @@ std::string TrimArgument(const std::string& s) {
 std::string CleanName(const std::string& s) {
   return TrimArgument(FromGbk(ToGbk(FromGbk(ToGbk(TrimArgument(s))))));
 }
+
+// Names are texts of the programs, UTF-8. Bytes that are not would pass into GBK as they are
+// and read back as some other name (often the '?' of a character GBK lacks), so a write could
+// reach a section or key it does not name: such a name names nothing.
+bool IsName(const std::string& s) { return IsUtf8(s); }
 
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
@@ -66,7 +75,7 @@ std::string LineEnding(const std::vector<IniLine>& lines) {
   return "\n";
 }
 
-// Puts new_line in at index at, ending the line before it first when it had no ending.
+// Puts the line raw in at index at, ending the line before it first when it had no ending.
 void InsertLine(std::vector<IniLine>* lines, int at, const std::string& raw) {
   std::string nl = LineEnding(*lines);
   if (at > 0 && (*lines)[at - 1].ending.empty()) (*lines)[at - 1].ending = nl;
@@ -113,6 +122,7 @@ std::string ReadIniItem(const std::string& path, const std::string& section, con
                         const std::string& def) {
   std::string p = TrimArgument(path), s = CleanName(section), k = CleanName(key);
   if (p.empty() || s.empty() || k.empty()) return "";
+  if (!IsName(section) || !IsName(key)) return def;
   ByteSet bytes;
   if (!ReadWholeFile(p, &bytes)) return def;
   const IniFile file = ParseIniFile(std::string(bytes.begin(), bytes.end()));
@@ -122,21 +132,63 @@ std::string ReadIniItem(const std::string& path, const std::string& section, con
   return ValueText(file.lines[ki], file.encoding);
 }
 
-bool WriteIniItem(const std::string& path, const std::string& section,
-                  const std::optional<std::string>& key, const std::optional<std::string>& value) {
-  std::string p = TrimArgument(path), s = CleanName(section);
-  std::optional<std::string> k;
-  if (key) k = CleanName(*key);
-  if (p.empty() || s.empty() || (k && k->empty()) || !Writable(s, k, value)) return false;
+std::string IniLockPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  return folder + "/." + path.substr(slash + 1) + ".lock";
+}
+
+namespace {
+
+// Reads the file at p under its lock, lets edit change its lines (now GBK) and replaces the
+// file with them; edit returns false when it changed nothing, and the file is then left alone.
+Replacement RewriteFile(const std::string& p,
+                        const std::function<bool(std::vector<IniLine>* lines)>& edit) {
+  // Both programs write the file: it is read and replaced under the lock, so that a write
+  // never drops what the other wrote since this one read it. A lock file that cannot be made
+  // (a folder without write access, where the file cannot be replaced either) is passed over.
+  LockAttempt lock = CurrentEnv()->LockFile(IniLockPath(p), kLockWaitMs);
+  if (lock.state == LockAttempt::kBusy) return Replacement::kOldKept;
   IniFile file;
-  if (!LoadFile(p, &file)) return false;
+  if (!LoadFile(p, &file)) return Replacement::kOldKept;
   std::vector<IniLine> lines = IniFileAsGbk(file).lines;
-  if (k && value) {
-    SetKey(&lines, s, *k, *value);
-  } else if (!Remove(&lines, s, k)) {
-    return true;  // nothing to delete: the file stays as it is
-  }
+  if (!edit(&lines)) return Replacement::kNew;
   std::string bytes = JoinIniLines(lines);
   // The file is only ever replaced whole, through the file seam's atomic replacement.
   return ReplaceFileDurably(p, ByteSet(bytes.begin(), bytes.end()));
+}
+
+}  // namespace
+
+Replacement WriteIniItem(const std::string& path, const std::string& section,
+                         const std::optional<std::string>& key,
+                         const std::optional<std::string>& value) {
+  std::string p = TrimArgument(path), s = CleanName(section);
+  std::optional<std::string> k;
+  if (key) k = CleanName(*key);
+  if (p.empty() || s.empty() || (k && k->empty()) || !Writable(s, k, value) || !IsName(section) ||
+      (key && !IsName(*key))) {
+    return Replacement::kOldKept;
+  }
+  return RewriteFile(p, [&](std::vector<IniLine>* lines) {
+    if (!k || !value) return Remove(lines, s, k);  // nothing to delete: nothing changes
+    SetKey(lines, s, *k, *value);
+    return true;
+  });
+}
+
+Replacement WriteIniItems(const std::string& path, const std::string& section,
+                          const std::vector<std::pair<std::string, std::string>>& items) {
+  std::string p = TrimArgument(path), s = CleanName(section);
+  std::vector<std::pair<std::string, std::string>> clean;
+  for (const auto& [key, value] : items) {
+    std::string k = CleanName(key);
+    if (k.empty() || !Writable(s, k, value) || !IsName(key)) return Replacement::kOldKept;
+    clean.emplace_back(k, value);
+  }
+  if (p.empty() || s.empty() || !IsName(section)) return Replacement::kOldKept;
+  return RewriteFile(p, [&](std::vector<IniLine>* lines) {
+    for (const auto& [k, value] : clean) SetKey(lines, s, k, value);
+    return true;
+  });
 }

@@ -1,4 +1,5 @@
 // Rounding half away from zero.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -6,11 +7,14 @@
 
 namespace {
 
-// The whole number nearest v >= 0, halves up, after a 1e-12 nudge so that values stored just
-// below a half (2.675 * 100) still go up.
+// The whole number nearest v >= 0, halves up, after a nudge so that values stored just below a
+// half (2.675 * 100) still go up. The nudge is 1e-12, or two units in the last place of v where
+// that is more: from about 2,252 up, 1e-12 is less than the error that storing the decimal and
+// scaling it leave (25602.5 arrives as 25602.499999999996 from 256.025 * 100), and the half
+// would go down. Two units stay below the gap between any two decimals of 15 significant digits.
 double RoundHalfUp(double v) {
   double whole = 0;
-  double fraction = std::modf(v + 1e-12, &whole);
+  double fraction = std::modf(v + std::max(1e-12, v * 0x1p-51), &whole);
   return fraction >= 0.5 ? whole + 1 : whole;
 }
 

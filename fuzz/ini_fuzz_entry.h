@@ -110,6 +110,7 @@ inline std::string RunIniInput(const uint8_t* data, size_t size) {
     }
     ~Folder() {
       PosixEnv()->Remove(path + "/配置.ini");
+      PosixEnv()->Remove(IniLockPath(path + "/配置.ini"));
       rmdir(path.c_str());
     }
     std::string path;

@@ -25,15 +25,19 @@ std::string BackupFolderOfExit(const std::string& base, const std::string& stamp
   return base + "/" + kBackupFolderName + "/" + stamp;
 }
 
-// No step's result is checked and nothing is shown: a backup that cannot be made (a
-// 备份目录 that does not exist, no access) is simply not made, and the program ends.
+// Nothing is shown: a backup that cannot be made (a 备份目录 that does not exist, no access, a
+// full disk) is simply not made, and the program ends. The dated folder appears only with both
+// copies complete in it, so no folder of that name ever holds half a backup.
 void MainWindow_OnDestroy() {
   std::string stamp = BackupStamp(GetCurrentDateTime());
   std::string base = ReadIniItem(SettingsFilePath(), "用户设置", "备份目录");
   CloseTable("合同");
   EnsureFolder(DefaultBackupFolder());
   if (!base.empty()) EnsureFolder(base + "/" + kBackupFolderName);
-  std::string folder = BackupFolderOfExit(base, stamp);
-  MakeDirectory(folder);
-  for (const char* name : kContractFiles) CopyDiskFile(RunPath(name), folder + "/" + name);
+  ReplaceFolderWith(BackupFolderOfExit(base, stamp), [](const std::string& folder) {
+    for (const char* name : kContractFiles) {
+      if (!CopyDiskFile(RunPath(name), folder + "/" + name)) return false;
+    }
+    return true;
+  });
 }

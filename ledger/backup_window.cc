@@ -53,11 +53,13 @@ void BackupWindow_OnConfirmClick() {
     return;
   }
   // A folder that could not be stored would silently leave the old one in use.
-  if (!WriteUserSetting(kBackupFolderKey, folder)) {
+  const Replacement stored = WriteUserSettings({{kBackupFolderKey, folder}});
+  if (!stored.new_in_place()) {
     ShowMessageBox("备份目录保存失败");
     return;
   }
   ui::DestroyWindowUnit(W::self);
+  if (!stored) ShowMessageBox(NotYetOnDiskText("备份目录"));
 }
 
 void BackupWindow_OnCloseClick() { ui::DestroyWindowUnit(W::self); }

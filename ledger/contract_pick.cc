@@ -1,10 +1,10 @@
 #include "ledger/contract_pick.h"
 
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_pick_dockets.h"
 #include "ledger/contract_window_grid.h"
 #include "ledger/docket_edit.h"
@@ -25,12 +25,15 @@ ui::WindowDecl MakeContractPickWindowDecl() {
   bold.height = 12;
   bold.weight = 700;
   d.units = {
-      ui::Declare(W::高级表格1, {8, 8, 768, 352}).ColumnWidths(ContractGridColumnWidths()),
+      ui::Declare(W::高级表格1, {8, 8, 768, 352})
+          .ColumnWidths(ContractGridColumnWidths())
+          .Mode(ui::InputMode::kReadOnly),
       ui::Declare(W::按钮1, {304, 368, 152, 48}).Text("确  定").WithFont(bold),
   };
   d.bindings = {
       ui::BindWindow(ui::Event::kCreated, ContractPickWindow_OnCreated),
       ui::Bind(W::高级表格1, ui::Event::kGridCursorChanged, ContractPickWindow_OnGridClick),
+      ui::Bind(W::高级表格1, ui::Event::kGridKey, ContractPickWindow_OnGridKey),
       ui::Bind(W::按钮1, ui::Event::kClick, ContractPickWindow_OnConfirmClick),
   };
   return d;
@@ -76,6 +79,10 @@ void ContractPickWindow_OnCreated() {
 void ContractPickWindow_OnGridClick() {
   const int record = CursorContract();
   if (record >= 1) GoToRecord(record);
+}
+
+void ContractPickWindow_OnGridKey(const ui::EventArgs& key) {
+  if (key.code == ui::kKeyReturn) ContractPickWindow_OnConfirmClick();
 }
 
 void ContractPickWindow_OnConfirmClick() {

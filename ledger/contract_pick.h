@@ -15,6 +15,8 @@ const ui::WindowDecl& ContractPickWindowDecl();
 // Handlers of the pick window.
 void ContractPickWindow_OnCreated();
 void ContractPickWindow_OnGridClick();
+// Return on the contract list does what 确  定 does.
+void ContractPickWindow_OnGridKey(const ui::EventArgs& key);
 void ContractPickWindow_OnConfirmClick();
 // Fills the pick grid as the contract window's grid; leaves the last contract current.
 void FillContractPickGrid();

@@ -11,6 +11,10 @@ namespace {
 
 constexpr const char* kAlias = "出租数据";
 
+// Whether a store since the pick failed without its outcome being known, and no store has
+// succeeded since: the contract may hold dockets of the working file that were not reported.
+bool g_store_uncertain = false;
+
 // True when the working file opens as a table; it is closed again and no table is current.
 bool WorkingFileIsTable() {
   if (!OpenTable(WorkingDocketFile(), kAlias, Durability::kScratch)) return false;
@@ -34,6 +38,7 @@ std::string WorkingDocketFile() { return RunPath("出租数据.rdb"); }
 const char* WorkingDocketAlias() { return kAlias; }
 
 bool OpenPickedContractDockets() {
+  g_store_uncertain = false;
   SelectTable("合同");
   GoToRecord(PickedContract.record);
   PickedContract.name = ToText(ReadField(kContractUnitName.number));
@@ -51,19 +56,26 @@ bool OpenPickedContractDockets() {
   return true;
 }
 
-bool StoreWorkingDockets() {
+DocketStore StoreWorkingDockets() {
   ByteSet bytes;
   const bool readable = ReadWorkingFile(&bytes);
   SelectTable("合同");
   GoToRecord(PickedContract.record);
-  if (readable && WriteField(kContractDockets.number, bytes)) return true;
-  ShowMessageBox("出租单录入数据库失败");
-  return false;
+  if (readable && WriteField(kContractDockets.number, bytes)) {
+    g_store_uncertain = false;
+    return DocketStore::kStored;
+  }
+  if (readable && LastOutcomeUnknown()) g_store_uncertain = true;
+  return g_store_uncertain ? DocketStore::kUncertain : DocketStore::kNotStored;
 }
 
 void DocketEntryWindow_OnDestroy() {
   CloseTable(kAlias);
-  StoreWorkingDockets();
+  const DocketStore store = StoreWorkingDockets();
+  if (store == DocketStore::kNotStored) ShowMessageBox("出租单录入数据库失败");
+  if (store == DocketStore::kUncertain) {
+    ShowMessageBox("不能确定出租单是否已录入数据库，请重新选择这个合同查看出租单");
+  }
 }
 
 void DocketEditWindow_OnDestroy() {

@@ -15,11 +15,20 @@ const char* WorkingDocketAlias();
 // working file and opens it (it becomes the current table). Shows "选择合同写出数据库失败"
 // or "选择合同打开数据库失败" and returns false when either step fails.
 bool OpenPickedContractDockets();
+// What became of a store of the working file into the picked contract.
+enum class DocketStore {
+  kStored,     // 数据 holds the working file
+  kNotStored,  // 数据 keeps its former bytes
+  // 数据 holds its former bytes or the working file, as the disk now shows: a write failed
+  // after it could have reached the disk, in this store or in an earlier one since the pick
+  kUncertain,
+};
 // Stores the working file's bytes into the picked contract's 数据, open or closed (the contract
-// table is current afterwards); when the file cannot be read as a table or the field cannot be
-// written, shows "出租单录入数据库失败", 数据 keeps its bytes and the result is false.
-bool StoreWorkingDockets();
-// Closes the working file and stores it into the picked contract (StoreWorkingDockets).
+// table is current afterwards). Shows nothing; a working file that cannot be read as a table is
+// not stored.
+DocketStore StoreWorkingDockets();
+// Closes the working file and stores it into the picked contract (StoreWorkingDockets); shows
+// "出租单录入数据库失败" when it is not stored, and says so when that cannot be told.
 void DocketEntryWindow_OnDestroy();
 // Closes the docket editor's sorted copy and the working file; stores nothing.
 void DocketEditWindow_OnDestroy();

@@ -62,11 +62,16 @@ void AddContractRecord() {
   std::vector<Value> values = FormValues();
   values.push_back(serial);
   if (!AppendRecord(values)) {
-    ShowMessageBox("添加合同失败");
+    ShowContractSaveFailure();
     FillContractGrid(W::高级表格1);
     return;
   }
   FillContractGridAfterAppend(W::高级表格1);
+}
+
+void ShowContractSaveFailure() {
+  ShowMessageBox(LastOutcomeUnknown() ? "不能确定合同是否已保存，请以表格中显示的为准"
+                                      : "添加合同失败");
 }
 
 bool ModifyContractFromForm() { return ModifyRecord(FormValues()); }

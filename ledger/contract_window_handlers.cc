@@ -2,9 +2,9 @@
 // grid click and after a delete (disabled); in adding mode after 添加合同 and in editing mode
 // after 修改合同 (enabled). ContractAddMode and EditedContractRecord outlive the window.
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/table/table.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_window.h"
 #include "ledger/contract_window_form.h"
 #include "ledger/contract_window_grid.h"
@@ -70,7 +70,10 @@ void ContractWindow_OnSaveClick() {
   if (EditedContractRecord < 1) return ShowNoRowChosen();
   GoToRecord(EditedContractRecord);
   if (!ModifyContractFromForm()) {
-    ShowMessageBox("添加合同失败");
+    // The grid stays as it was, unless the change may have reached the disk after all.
+    const bool unsure = LastOutcomeUnknown();
+    ShowContractSaveFailure();
+    if (unsure) FillContractGrid(W::高级表格1);
     return;
   }
   FillContractGrid(W::高级表格1);

@@ -3,11 +3,11 @@
 #include "ledger/docket_edit.h"
 
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/table/template_fields.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_pick_dockets.h"
 #include "ledger/program_state.h"
 
@@ -77,12 +77,24 @@ void DocketEditWindow_OnDeleteClick() {
   PurgeDeletedRecords();
 }
 
+namespace {
+// Printed without a printer, the list is a file named after the contract's list, whether or
+// not a preview gave it its title.
+void NameTheListsFile() {
+  SetGridPrintFileName(W::高级表格1, PickedContract.name.value_or("") + "出入库对账单");
+}
+}  // namespace
+
 void DocketEditWindow_OnPrintPreviewClick() {
   const std::string title = PickedContract.name.value_or("") + "出入库对账单";
   SetGridPrintTitle(W::高级表格1, title, "黑体字", 30, true, 2);
+  NameTheListsFile();
   PrintPreviewGrid(W::高级表格1);
 }
 
-void DocketEditWindow_OnPrintClick() { PrintGrid(W::高级表格1); }
+void DocketEditWindow_OnPrintClick() {
+  NameTheListsFile();
+  PrintGrid(W::高级表格1);
+}
 
 void DocketEditWindow_OnCloseClick() { ui::DestroyWindowUnit(W::self); }

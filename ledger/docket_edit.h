@@ -19,7 +19,7 @@ struct DocketEditWindow {
 };
 
 // The grid's columns: 0 row number, 1 docket number, 2 date, 3 direction, 4-7 the four
-// material quantities in MaterialKind order, 8 missing screws, 9 remark.
+// material quantities in material order, 8 missing screws, 9 remark.
 inline constexpr int kDocketEditColumns = 10;
 inline constexpr int kDirectionColumn = 3;
 inline constexpr int kFirstQuantityColumn = 4;
@@ -49,7 +49,7 @@ void DocketEditWindow_OnInOutChosen(const ui::EventArgs& args);
 // Asks about each material whose final balance is negative, rewrites the sorted copy from
 // the grid, stores its bytes into the contract, reports and closes the window.
 void DocketEditWindow_OnSaveClick();
-// Rewrites record i of the current table from grid row i; "修改失败" for each row that fails.
+// Rewrites each record i of the current table from grid row i; "修改失败" for each row that fails.
 void WriteDocketGridBack();
 // Deletes the docket under the cursor (after asking) from the grid and the sorted copy.
 void DocketEditWindow_OnDeleteClick();

@@ -4,11 +4,11 @@
 
 #include "common/dates.h"
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/quantities.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/docket_edit.h"
 
 namespace {
@@ -28,9 +28,7 @@ constexpr std::array<int, kDocketEditColumns> kWidths = {50,  80,  130, 80, 100,
 
 std::string Cell(int row, int col) { return GetGridCellData(W::高级表格1, row, col); }
 
-void SetCell(int row, int col, const Value& v) {
-  SetGridCellData(W::高级表格1, row, col, kCellContent, v);
-}
+void SetCell(int row, int col, const Value& v) { SetGridCellData(W::高级表格1, row, col, v); }
 
 bool IsQuantityColumn(int col) { return col >= kFirstQuantityColumn && col <= kLastQuantityColumn; }
 

@@ -8,30 +8,20 @@
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/grid/grid_model.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/quantities.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_pick_dockets.h"
 #include "ledger/docket_edit.h"
+#include "ledger/negative_rent_questions.h"
 #include "ledger/program_state.h"
 
 namespace {
 
 using W = DocketEditWindow;
-
-struct NegativeBalanceText {
-  const char* prefix;
-  const char* suffix;
-};
-constexpr std::array<NegativeBalanceText, kMaterialCount> kNegativeBalance = {{
-    {"钢管入库数量比出库数量多了", "米， 你确定要保存吗？这样会产生负租金。"},
-    {"扣件入库数量比出库数量多了", "套， 你确定要保存吗？这样会产生负租金。"},
-    {"顶托入库数量比出库数量多了", "个， 你确定要保存吗？这样会产生负租金。"},
-    {"工字钢入库数量比出库数量多了", "米， 你确定要保存吗？这样会产生负租金。"},
-}};
 
 // The docket grid's cells, looked up once; every text is "" when the window is not open.
 class GridCells {
@@ -62,20 +52,8 @@ std::array<double, kMaterialCount> FinalBalances() {
   return sum;
 }
 
-// Asks about each material whose balance is negative; false when the clerk cancels.
-bool ConfirmNegativeBalances() {
-  const std::array<double, kMaterialCount> sum = FinalBalances();
-  for (int m = 0; m < kMaterialCount; ++m) {
-    if (sum[m] >= -kTolerance) continue;
-    const auto& t = kNegativeBalance[m];
-    const std::string text = t.prefix + ToText(AbsoluteValue(sum[m])) + t.suffix;
-    if (ShowMessageBox(text, kMbOkCancel) != kIdOk) return false;
-  }
-  return true;
-}
-
-// The nine DocketRecord values of grid row i; the direction carries over from the row before
-// when the cell holds neither choice.
+// The nine DocketRecord values of the grid's row, with the direction out (the caller carries
+// it over from the row before when the row's cell holds neither choice).
 std::vector<Value> DocketValues(const GridCells& cells, int row, bool out) {
   std::vector<Value> values;
   values.reserve(kDocketFieldCount);
@@ -126,12 +104,18 @@ void WriteDocketGridBack() {
 // Only a sorted copy that is open can be saved: without it the grid shows the working table
 // and the copy on disk is no account of these dockets.
 void DocketEditWindow_OnSaveClick() {
-  if (!ConfirmNegativeBalances()) return;
+  if (!ConfirmNegativeRents(FinalBalances(), NegativeRentAsker::kDocketEdit)) return;
   const bool sorted_open = SelectTable(SortedDocketAlias());
   if (sorted_open) WriteDocketGridBack();
   CloseTable(WorkingDocketAlias());
   CloseTable(SortedDocketAlias());
   const bool stored = sorted_open && StoreSortedCopy();
-  ShowMessageBox(stored ? "出租单修改成功" : "出租单修改失败");
+  if (stored) {
+    ShowMessageBox("出租单修改成功");
+  } else if (sorted_open && LastOutcomeUnknown()) {
+    ShowMessageBox("不能确定出租单是否已修改，请重新选择这个合同查看出租单");
+  } else {
+    ShowMessageBox("出租单修改失败");
+  }
   ui::DestroyWindowUnit(W::self);
 }

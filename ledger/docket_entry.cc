@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/programs.h"
 #include "common/record_fields.h"
 #include "common/table/template_fields.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_pick_dockets.h"
 #include "ledger/program_state.h"
 
@@ -22,7 +22,8 @@ constexpr int kRemarkRow = 6;
 constexpr int kGridColumns = 2;
 
 // The units above the tab share one row, so that the whole quantity grid stays visible in the
-// small window size (623 x 315).
+// small window size (623 x 315). 确定录入 stands among them but comes after the quantity grid
+// in the order of the Tab key (see MakeDocketEntryWindowDecl).
 std::vector<ui::UnitDecl> HeadUnits() {
   return {
       Declare(W::标签1, {10, 20, 32, 22}).Text("日期"),
@@ -32,8 +33,11 @@ std::vector<ui::UnitDecl> HeadUnits() {
       Declare(W::分组框1, {340, 2, 266, 52}),
       Declare(W::标签2, {8, 20, 32, 22}).Text("单号").In(W::分组框1.name),
       Declare(W::编辑框1, {42, 17, 112, 26}).Mode(ui::InputMode::kInteger).In(W::分组框1.name),
-      Declare(W::按钮1, {160, 13, 98, 34}).Text("确定录入").In(W::分组框1.name),
   };
+}
+
+ui::UnitDecl EnterButton() {
+  return Declare(W::按钮1, {160, 13, 98, 34}).Text("确定录入").In(W::分组框1.name);
 }
 
 // The tab with the quantity grid and the tool buttons on its first page.
@@ -58,8 +62,13 @@ ui::WindowDecl MakeDocketEntryWindowDecl() {
   d.name = W::self.name;
   d.caption = "出租单录入";
   d.rect = {0, 0, 623, 668};
+  // The Tab key visits the units in this order: the docket's date, direction and number, the
+  // quantity grid (which Tab leaves after its last cell), 确定录入, then the tool buttons.
   d.units = HeadUnits();
-  for (auto& u : TabUnits()) d.units.push_back(u);
+  for (auto& u : TabUnits()) {
+    d.units.push_back(u);
+    if (u.name == std::string(W::高级表格1.name)) d.units.push_back(EnterButton());
+  }
   d.bindings = {
       ui::BindWindow(ui::Event::kCreated, DocketEntryWindow_OnCreated),
       ui::BindWindow(ui::Event::kDestroying, DocketEntryWindow_OnDestroy),
@@ -82,9 +91,9 @@ void WriteGridLabels() {
   SetGridRowCount(W::高级表格1, kGridRows);
   SetGridColumnCount(W::高级表格1, kGridColumns);
   for (int r = 0; r < kGridRows; ++r) {
-    SetGridCellData(W::高级表格1, r, 0, kCellContent, std::string(kGridLabels[r * 2]));
+    SetGridCellData(W::高级表格1, r, 0, std::string(kGridLabels[r * 2]));
   }
-  SetGridCellData(W::高级表格1, 0, 1, kCellContent, std::string(kGridLabels[1]));
+  SetGridCellData(W::高级表格1, 0, 1, std::string(kGridLabels[1]));
   // The label column fits "扣件差螺丝（套）"; the value column takes the rest of the grid.
   SetGridColumnWidth(W::高级表格1, 0, 130);
   SetGridColumnWidth(W::高级表格1, 1, 200);

@@ -33,5 +33,6 @@ void DocketEntryWindow_OnCalculatorClick();
 void DocketEntryWindow_OnCloseClick();
 // Stores the docket the window shows (return quantities negated) unless its quantities add
 // up to zero, and the working table into the picked contract; reports "添加成功" and clears the
-// value column, or "添加失败".
+// value column, or "添加失败". A docket the contract cannot take stays in the working table for
+// the close to store, and the clerk is told so instead of "添加成功".
 void AddDocketRecord();

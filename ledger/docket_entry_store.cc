@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/quantities.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_pick_dockets.h"
 #include "ledger/docket_entry.h"
+#include "ledger/negative_rent_questions.h"
 
 namespace {
 
@@ -21,17 +22,6 @@ using W = DocketEntryWindow;
 constexpr int kValueColumn = 1;      // the materials are rows 1-4
 constexpr int kLastQuantityRow = 5;  // row 5: missing screws
 constexpr int kRemarkRow = 6;
-
-struct OverReturnText {
-  const char* prefix;
-  const char* suffix;
-};
-constexpr std::array<OverReturnText, kMaterialCount> kOverReturn = {{
-    {"钢管入库数量比出库数量多了", "米， 你确定要录入吗？这样会产生负租金。"},
-    {"扣件入库数量比出库数量多了", "套， 你确定要录入吗？这样会产生负租金。"},
-    {"顶托入库数量比出库数量多了", "个， 你确定要录入吗？这样会产生负租金。"},
-    {"工字钢入库数量比出库数量多了", "米， 你确定要录入吗？这样会产生负租金。"},
-}};
 
 double CellNumber(int row) { return ToNumber(GetGridCellData(W::高级表格1, row, kValueColumn)); }
 
@@ -50,13 +40,9 @@ std::array<double, kMaterialCount> OnRentBalances() {
 
 // Asks about every material the return would take below zero; false when the clerk cancels.
 bool ConfirmOverReturns(const std::array<double, kMaterialCount>& balance) {
-  for (int m = 0; m < kMaterialCount; ++m) {
-    const double q = CellNumber(m + 1);
-    if (balance[m] - q >= -kTolerance) continue;
-    const std::string text = kOverReturn[m].prefix + ToText(q - balance[m]) + kOverReturn[m].suffix;
-    if (ShowMessageBox(text, kMbOkCancel) != kIdOk) return false;
-  }
-  return true;
+  std::array<double, kMaterialCount> after = balance;
+  for (int m = 0; m < kMaterialCount; ++m) after[m] -= CellNumber(m + 1);
+  return ConfirmNegativeRents(after, NegativeRentAsker::kDocketEntry);
 }
 
 // Negates the positive quantities of a return docket in the grid; the sum of rows 1-5.
@@ -66,7 +52,7 @@ double SignQuantities(bool out) {
     const double q = CellNumber(row);
     total += q;
     if (!out && q > kTolerance) {
-      SetGridCellData(W::高级表格1, row, kValueColumn, kCellContent, "-" + ToText(q));
+      SetGridCellData(W::高级表格1, row, kValueColumn, "-" + ToText(q));
     }
   }
   return total;
@@ -97,9 +83,12 @@ void AddDocketRecord() {
     return;
   }
   // The docket is in the contract before the clerk is told: a crash while the window is still
-  // open loses none that was acknowledged.
-  StoreWorkingDockets();
+  // open loses none that was acknowledged. When the contract cannot take it, it stays in the
+  // working table (so the grid is cleared all the same: entering it again would double it) and
+  // the close stores it.
+  const bool stored = StoreWorkingDockets() == DocketStore::kStored;
   SelectTable(WorkingDocketAlias());
-  ShowMessageBox("添加成功");
+  ShowMessageBox(stored ? "添加成功"
+                        : "出租单已留在本窗口中，但还没有存入合同，关闭窗口时会再存一次");
   ClearGridCells(W::高级表格1, 1, kValueColumn, kRemarkRow, kValueColumn);
 }

@@ -47,6 +47,8 @@ ui::WindowDecl Build() {
       ui::BindWindow(Event::kDestroying, LoginWindow_OnDestroying),
       ui::Bind(LoginWindow::透明标签1, Event::kMouseDown, LoginWindow_OnLoginMouseDown),
       ui::Bind(LoginWindow::透明标签2, Event::kMouseDown, LoginWindow_OnExitMouseDown),
+      ui::Bind(LoginWindow::编辑框1, Event::kKeyDown, LoginWindow_OnBoxKeyDown),
+      ui::Bind(LoginWindow::编辑框2, Event::kKeyDown, LoginWindow_OnBoxKeyDown),
   };
   return d;
 }
@@ -69,6 +71,10 @@ void LoginWindow_OnLoginMouseDown() {
     return;
   }
   ShowMessageBox("密码输入错误，请重新输入。", kMbIconStop);
+}
+
+void LoginWindow_OnBoxKeyDown(const ui::EventArgs& key) {
+  if (key.code == ui::kKeyReturn) LoginWindow_OnLoginMouseDown();
 }
 
 void LoginWindow_OnExitMouseDown() {

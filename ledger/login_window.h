@@ -19,6 +19,8 @@ const ui::WindowDecl& Decl();
 void LoginWindow_OnCreated();
 // The password gate: lets the clerk in, or refuses a wrong password.
 void LoginWindow_OnLoginMouseDown();
+// Return in the user name or the password box does what the login area does.
+void LoginWindow_OnBoxKeyDown(const ui::EventArgs& key);
 // Ends the program: the login goes, then the main window (which makes the backup).
 void LoginWindow_OnExitMouseDown();
 // The login going away by its close box counts as the exit area.

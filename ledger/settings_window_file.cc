@@ -14,8 +14,12 @@ std::string ReadUserSetting(const std::string& key) {
   return ReadIniItem(SettingsFilePath(), kSection, key);
 }
 
-bool WriteUserSetting(const std::string& key, const std::string& value) {
-  return WriteIniItem(SettingsFilePath(), kSection, key, value);
+Replacement WriteUserSettings(const std::vector<std::pair<std::string, std::string>>& items) {
+  return WriteIniItems(SettingsFilePath(), kSection, items);
+}
+
+std::string NotYetOnDiskText(const std::string& what) {
+  return what + "已保存，但未能确认写入磁盘，断电后可能丢失。";
 }
 
 bool StoresAsWritten(const std::string& value) { return FromGbk(ToGbk(value)) == value; }

@@ -1,6 +1,9 @@
 // The user settings window's handlers. The password boxes are enabled exactly when the login
 // is to ask for the password; they are compared and stored whether enabled or not.
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/message_box.h"
 #include "ledger/settings_window.h"
@@ -23,11 +26,16 @@ void ShowPasswordUse(const std::string& use) {
   EnablePasswordBoxes(use == "是");
 }
 
-// Stores name, company and password use, in this order; false when any write failed.
-bool StoreNameCompanyAndUse() {
-  bool stored = WriteUserSetting("用户名", ui::GetText(W::编辑框1));
-  stored = WriteUserSetting("单位名称", ui::GetText(W::编辑框4)) && stored;
-  return WriteUserSetting("使用密码", ui::GetChecked(W::选择框1) ? "是" : "否") && stored;
+// Stores name, company and password use, in this order, and the password when given, all in
+// one write: the settings file holds the whole form or none of it.
+Replacement StoreForm(const std::optional<std::string>& password) {
+  std::vector<std::pair<std::string, std::string>> items = {
+      {"用户名", ui::GetText(W::编辑框1)},
+      {"单位名称", ui::GetText(W::编辑框4)},
+      {"使用密码", ui::GetChecked(W::选择框1) ? "是" : "否"},
+  };
+  if (password) items.emplace_back("密码", *password);
+  return WriteUserSettings(items);
 }
 
 }  // namespace
@@ -43,23 +51,27 @@ void SettingsWindow_OnCreated() {
 
 void SettingsWindow_OnUsePasswordMouseUp() { EnablePasswordBoxes(!ui::GetChecked(W::选择框1)); }
 
+// Name, company and password use are stored in any case; the password only when both boxes
+// agree and it reads back as typed.
 void SettingsWindow_OnConfirmClick() {
-  const bool stored = StoreNameCompanyAndUse();
   const std::string password = ui::GetText(W::编辑框3);
   if (ui::GetText(W::编辑框2) != password) {
+    StoreForm(std::nullopt);
     ShowMessageBox("两次输入密码不一样", kMbIconStop);
     return;
   }
   // The file would give back a different password, which no login could then match.
   if (!StoresAsWritten(password)) {
+    StoreForm(std::nullopt);
     ShowMessageBox("密码含有无法保存的字符", kMbIconStop);
     return;
   }
   // A settings file that could not be written keeps the window open for another try.
-  if (!(WriteUserSetting("密码", password) && stored)) {
+  const Replacement stored = StoreForm(password);
+  if (!stored.new_in_place()) {
     ShowMessageBox("设置保存失败");
     return;
   }
   ui::DestroyWindowUnit(W::self);
-  ShowMessageBox("设置成功");
+  ShowMessageBox(stored ? std::string("设置成功") : NotYetOnDiskText("设置"));
 }

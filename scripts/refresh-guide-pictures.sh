@@ -21,7 +21,7 @@ export LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp"
 cd "$build"
 run_one='bin/apps_tests --gtest_filter="$1" >/dev/null 2>&1 || echo "refresh: $1 failed" >&2'
 bin/apps_tests --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' |
-  grep -v '^UserGuide\.' | xargs -P 4 -I '{}' sh -c "$run_one" _ '{}'
+  grep -v -e '^UserGuide\.' -e '^SmallScreen\.' | xargs -P 4 -I '{}' sh -c "$run_one" _ '{}'
 
 # Exactly the pictures the guide names, taken from this render.
 names=$(grep -o "src=\"$folder/[^\"]*\"" "$guide" | sed "s|src=\"$folder/||; s|\"$||" | sort -u)

@@ -1,5 +1,5 @@
 // The cumulative statement's heading: the title row and the header row.
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "settlement/cumulative_statement.h"
 #include "settlement/settlement_window.h"
 #include "settlement/statement_grid.h"

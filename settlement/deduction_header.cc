@@ -1,5 +1,5 @@
 // The deduction statement's heading: the title row and the two header rows.
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "settlement/deduction_statement.h"
 #include "settlement/settlement_window.h"
 #include "settlement/statement_grid.h"

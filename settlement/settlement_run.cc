@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
+#include "common/program_texts.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "settlement/cumulative_statement.h"
 #include "settlement/deduction_statement.h"
 #include "settlement/run_dockets.h"
@@ -115,5 +116,8 @@ void SettlementWindow_OnSettleClick() {
     BuildChosenStatement(&statement);
     CompleteStatement(&statement);
   }
+  // Printed without a printer, the statement is a file named after the list and the unit.
+  SetGridPrintFileName(W::高级表格1, CompanyName.value_or("") + "租金计算清单-" +
+                                          ui::GetText(W::组合框1));
   RemoveWorkingFiles();
 }

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/program_texts.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "settlement/settlement_run.h"
 #include "settlement/settlement_window.h"
 #include "settlement/statement_grid.h"

@@ -2,12 +2,12 @@
 // and printing. The run behind 结算 is in settlement_run.cc.
 #include "common/dates.h"
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/ini.h"
 #include "common/program_texts.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "settlement/deduction_statement.h"
 #include "settlement/settlement_window.h"
 #include "settlement/statement_grid.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "settlement/settlement_window.h"
 
 namespace {
@@ -16,9 +16,7 @@ constexpr int kFontSize = 23;
 constexpr const char* kFontFace = "微软雅黑";
 }  // namespace
 
-void PutCell(int row, int col, const Value& v) {
-  SetGridCellData(kGrid, row, col, kCellContent, v);
-}
+void PutCell(int row, int col, const Value& v) { SetGridCellData(kGrid, row, col, v); }
 
 void PutText(int row, int col, std::string text) {
   SetGridCellText(kGrid, row, col, std::move(text));

@@ -5,13 +5,13 @@
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/grid/grid_file.h"
-#include "common/grid/grid_ops.h"
 #include "common/ini.h"
 #include "common/message_box.h"
 #include "common/quantities.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/tally_compute.h"
 #include "tally/tally_records.h"
 #include "tally/tally_window.h"
@@ -41,16 +41,15 @@ bool TallyIsSaved() {
   return saved;
 }
 
-// The grid's save file as bytes, through the temporary file "1.tmp". When that file cannot be
-// written (or there is no temporary folder of the user's own) the bytes are made in memory, so
-// that an earlier tally's file left behind is never stored in place of the tally on screen.
+// The grid's save file as bytes. It is written to the temporary file "1.tmp" too (when there is
+// a temporary folder of the user's own), but the bytes stored are the ones made from the grid:
+// that folder serves every tallybench the user runs, in any folder, so by the time the file
+// were read back it could be another one's tally, or an earlier one left behind.
 ByteSet ExportedGridBytes() {
   const std::string folder = GetSpecialFolder(11);
+  if (!folder.empty()) ExportGridToFile(G, folder + "1.tmp");
   ByteSet bytes;
-  if (!folder.empty() && ExportGridToFile(G, folder + "1.tmp")) {
-    bytes = ReadFileToBinary(folder + "1.tmp");
-  }
-  if (bytes.empty()) ExportGrid(ui::Grid(G), &bytes);
+  ExportGrid(ui::Grid(G), &bytes);
   return bytes;
 }
 

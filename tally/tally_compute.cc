@@ -2,8 +2,8 @@
 #include "tally/tally_compute.h"
 
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/length_classes.h"
 #include "tally/tally_window.h"
 
@@ -17,7 +17,7 @@ constexpr double kFastenersPerTonne = 1000;
 
 double CellNumber(int row, int col) { return ToNumber(GetGridCellData(G, row, col)); }
 
-void SetCellNumber(int row, int col, double v) { SetGridCellData(G, row, col, kCellContent, v); }
+void SetCellNumber(int row, int col, double v) { SetGridCellData(G, row, col, v); }
 
 // Writes the labels and the program-wide values from the total, the 6 m metres cell and the
 // fastener mirror (already filled from the grid).
@@ -61,7 +61,7 @@ void ComputeDoubleLayoutTotals() {
   }
   ui::SetText(W::FastenerCountBox, ToText(GetGridCellData(G, 27, 4)));
   WriteResults(total, 26, 5);
-  SetGridCellData(G, 27, 5, kCellContent, "钢管合计：" + ToText(total));
+  SetGridCellData(G, 27, 5, "钢管合计：" + ToText(total));
 }
 
 void ComputeSingleLayoutTotals() {
@@ -74,5 +74,5 @@ void ComputeSingleLayoutTotals() {
   for (int i = 1; i <= 53; ++i) total += CellNumber(i, 2);
   ui::SetText(W::FastenerCountBox, ToText(GetGridCellData(G, 54, 1)));
   WriteResults(total, 53, 2);
-  SetGridCellData(G, 54, 2, kCellContent, ToText(GetDatePart(GetCurrentDateTime())));
+  SetGridCellData(G, 54, 2, ToText(GetDatePart(GetCurrentDateTime())));
 }

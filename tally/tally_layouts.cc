@@ -1,8 +1,8 @@
 // The two layouts of the tally grid: two groups of 27 length classes side by side, or one
 // column of 53 classes; the fastener count has a row of its own in both.
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/length_classes.h"
 #include "tally/tally_window.h"
 
@@ -42,14 +42,14 @@ void BuildDoubleLayoutGrid() {
   double left = kFirstLength, right = kRightGroupFirstLength;
   const char* titles[] = {"钢管根数", "钢管米数", "钢管型号", "钢管根数", "钢管米数"};
   for (int c = 1; c <= 5; ++c) InsertGridColumn(G, titles[c - 1], c);
-  SetGridCellData(G, 0, 0, kCellContent, std::string("钢管型号"));
+  SetGridCellData(G, 0, 0, std::string("钢管型号"));
   for (int i = 1; i <= 27; ++i) {
     InsertGridRow(G, ToText(left), i);
     left += kLengthStep;
-    SetGridCellData(G, i, 3, kCellContent, ToText(right));
+    SetGridCellData(G, i, 3, ToText(right));
     right += kLengthStep;
   }
-  SetGridCellData(G, 27, 3, kCellContent, std::string("扣件"));
+  SetGridCellData(G, 27, 3, std::string("扣件"));
   SetGridColumnType(G, 1, kCountType);
   SetGridColumnType(G, 4, kCountType);
   SetGridColumnWidth(G, 1, 90);
@@ -74,10 +74,10 @@ void BuildSingleLayoutGrid() {
   SetGridCellFlag(G, 1, 2, 53, 2, true);
   SetGridColumnType(G, 1, kCountType);
   SetGridAlignment(G, 1, 1, 53, 2, kCentred);
-  SetGridCellData(G, 0, 0, kCellContent, std::string("钢管型号"));
+  SetGridCellData(G, 0, 0, std::string("钢管型号"));
   InsertGridRow(G, "扣件", 54);
   SetGridColumnWidth(G, 2, 100);
   SetGridColumnWidth(G, 1, 90);
-  SetGridCellData(G, 54, 2, kCellContent, TodayText());
+  SetGridCellData(G, 54, 2, TodayText());
   ShowHintBalloon();
 }

@@ -1,7 +1,7 @@
 // Printing and previewing the tally sheet under its title.
 #include "common/dates.h"
-#include "common/grid/grid_ops.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/tally_commands.h"
 #include "tally/tally_window.h"
 
@@ -9,8 +9,11 @@ namespace {
 
 using W = TallyWindow;
 
+// The title; and, for a print without a printer, the file's name: the sheet and the unit.
 void SetTallyPrintTitle() {
   SetGridPrintTitle(W::TallyGrid, TallyPrintTitle(), "微软雅黑", 25, true, 2);
+  const std::string unit = ui::GetText(W::UnitNameBox);
+  SetGridPrintFileName(W::TallyGrid, "钢管出入库码单" + (unit.empty() ? "" : "-" + unit));
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/assets.h"
-#include "common/grid/grid_ops.h"
 #include "common/programs.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/tally_commands.h"
 #include "tally/tally_compute.h"
 #include "tally/tally_window.h"
@@ -50,9 +50,13 @@ constexpr bool kVoiceReadout = false;
 
 }  // namespace
 
+// The read-out gives the keyboard to the fastener mirror, which the clerk never sees: what
+// was typed next went nowhere. The first count cell takes the typing of the new sheet.
 void TallyWindow_OnClearDataClick() {
   BuildTallyGrid();
   TallyWindow_OnReadOutClick();
+  SetGridCursor(G, 1, 1);
+  ui::SetFocusToUnit(W::TallyGrid);
 }
 
 void TallyWindow_OnReadOutClick() {

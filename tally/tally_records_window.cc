@@ -2,11 +2,11 @@
 // tally window, the pop-up menu deletes one, the button deletes them all.
 #include "common/files.h"
 #include "common/grid/grid_file.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/tally_compute.h"
 #include "tally/tally_records.h"
 #include "tally/tally_window.h"
@@ -62,16 +62,14 @@ ByteSet GridBytes() {
   return set ? std::move(*set) : ByteSet{};
 }
 
-// Loads the record's grid file through "2.tmp"; when that file cannot be written (or there is
-// no temporary folder of the user's own) the bytes are loaded from memory, so that an earlier
-// reload's file left there is never loaded instead.
+// Loads the record's grid file. It is written to "2.tmp" too (when there is a temporary folder
+// of the user's own), but the grid is loaded from the record's bytes: that folder serves every
+// tallybench the user runs, in any folder, so the file could be another one's by the time it
+// were read, or an earlier reload's left behind.
 void LoadGridFile(const ByteSet& bytes) {
   const std::string folder = GetSpecialFolder(11);
-  if (!folder.empty() && WriteBinaryToFile(folder + "2.tmp", bytes)) {
-    ImportGridFromFile(W::TallyGrid, folder + "2.tmp");
-  } else if (ImportGrid(&ui::Grid(W::TallyGrid), bytes)) {
-    ui::GridTouched(W::TallyGrid);
-  }
+  if (!folder.empty()) WriteBinaryToFile(folder + "2.tmp", bytes);
+  if (ImportGrid(&ui::Grid(W::TallyGrid), bytes)) ui::GridTouched(W::TallyGrid);
 }
 
 }  // namespace

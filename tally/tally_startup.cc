@@ -1,12 +1,12 @@
 // Start-up of tallybench and the tally window's small handlers.
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/ini.h"
 #include "common/message_box.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/table/templates.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "tally/tally_commands.h"
 #include "tally/tally_compute.h"
 #include "tally/tally_window.h"
@@ -70,10 +70,8 @@ void TallyWindow_OnResized() {
 
 void TallyWindow_OnFastenerCountChanged() {
   const std::string count = ui::GetText(W::FastenerCountBox);
-  if (ui::GetChecked(W::DoubleLayoutOption))
-    SetGridCellData(W::TallyGrid, 27, 4, kCellContent, count);
-  if (ui::GetChecked(W::SingleLayoutOption))
-    SetGridCellData(W::TallyGrid, 54, 1, kCellContent, count);
+  if (ui::GetChecked(W::DoubleLayoutOption)) SetGridCellData(W::TallyGrid, 27, 4, count);
+  if (ui::GetChecked(W::SingleLayoutOption)) SetGridCellData(W::TallyGrid, 54, 1, count);
 }
 
 void TallyWindow_OnComputeClick() { RecomputeTally(); }

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
   qtp::StartApplication(argc, argv);
+  qtp::ShowAsProgram("rentdesk", "rentdesk.png");
   qtp::QtPlatform platform;
   InstallPlatform(&platform);
   RegisterSettlementWindowOpener(settlement::OpenSettlementWindow);

@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
   qtp::StartApplication(argc, argv);
+  qtp::ShowAsProgram("tallybench", "tallybench.png");
   qtp::QtPlatform platform;
   InstallPlatform(&platform);
   const int code = TallybenchEntry();

@@ -1,6 +1,8 @@
 // Draws rentdesk's pictures into assets/data: the main window's background (949 x 566), the
 // login window's background (640 x 431, with the captions and the two buttons that lie under
-// the login window's boxes and click areas) and the four 64 x 64 picture-button icons.
+// the login window's boxes and click areas), the four 64 x 64 picture-button icons, and the
+// two programs' own icons (256 x 256 PNG with transparent corners: the desktop menu's entries
+// and the windows' icon in the task bar).
 // Not part of the build. To draw them again, from the repository root:
 //   g++ -std=c++20 -fPIC assets/tools/draw_pictures.cc -o /tmp/draw_pictures \
 //       $(pkg-config --cflags --libs Qt6Gui)
@@ -46,7 +48,9 @@ QFont Font(const char* face, int pixels, int weight = QFont::Normal) {
 QString g_preview;
 
 bool Save(const QImage& image, const QString& folder, const char* name) {
-  bool ok = image.save(folder + "/" + name, "JPG", 92);
+  const bool png = QString(name).endsWith(".png");
+  bool ok =
+      png ? image.save(folder + "/" + name, "PNG") : image.save(folder + "/" + name, "JPG", 92);
   if (!g_preview.isEmpty()) image.save(g_preview + "/" + QString(name).replace(".jpg", ".png"));
   std::printf("%s %s\n", name, ok ? "written" : "FAILED");
   return ok;
@@ -164,12 +168,19 @@ QImage LoginBackground() {
   return img;
 }
 
-// An icon's tile: a rounded square in the icon's colour, white drawing on it.
-QImage IconTile(QColor colour, QPainter& p, QImage& img) {
-  img = QImage(64, 64, QImage::Format_RGB32);
-  img.fill(QColor(255, 255, 255));
+// An icon's tile: a rounded square in the icon's colour, white drawing on it. The drawing is
+// made in 64 x 64 units; a program icon is drawn larger, its corners transparent.
+QImage IconTile(QColor colour, QPainter& p, QImage& img, int size = 64) {
+  if (size == 64) {
+    img = QImage(64, 64, QImage::Format_RGB32);
+    img.fill(QColor(255, 255, 255));
+  } else {
+    img = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+  }
   p.begin(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 64.0, size / 64.0);
   QLinearGradient g(0, 0, 0, 64);
   g.setColorAt(0, colour.lighter(125));
   g.setColorAt(1, colour.darker(115));
@@ -189,14 +200,19 @@ void DrawSheet(QPainter& p, QRectF r) {
     p.drawLine(QPointF(r.left() + 6, y), QPointF(r.right() - 6, y));
 }
 
+// A contract's red seal.
+void DrawSeal(QPainter& p, QPointF centre, double radius) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(210, 40, 40));
+  p.drawEllipse(centre, radius, radius);
+}
+
 QImage ContractsIcon() {
   QPainter p;
   QImage img;
   IconTile(QColor(40, 110, 190), p, img);
   DrawSheet(p, QRectF(16, 10, 32, 42));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(210, 40, 40));
-  p.drawEllipse(QPointF(40, 44), 8, 8);  // the seal
+  DrawSeal(p, QPointF(40, 44), 8);
   p.end();
   return img;
 }
@@ -264,10 +280,10 @@ QImage SettlementIcon() {
 }
 
 // tallybench's window icon: a stack of pipe ends, seen end on, with a tally mark.
-QImage TallybenchIcon() {
+QImage TallybenchIcon(int size = 64) {
   QPainter p;
   QImage img;
-  IconTile(QColor(70, 90, 110), p, img);
+  IconTile(QColor(70, 90, 110), p, img, size);
   const double r = 7.5;
   for (int row = 0; row < 3; ++row) {
     for (int i = 0; i < 3 - row; ++i) {
@@ -289,6 +305,23 @@ QImage TallybenchIcon() {
   return img;
 }
 
+// rentdesk's own icon: a scaffold behind the ledger, with the seal of a contract.
+QImage RentdeskIcon(int size) {
+  QPainter p;
+  QImage img;
+  IconTile(QColor(36, 84, 150), p, img, size);
+  p.setPen(QPen(QColor(235, 240, 248), 2.4, Qt::SolidLine, Qt::RoundCap));
+  for (double x : {10.0, 20.0, 30.0}) p.drawLine(QPointF(x, 10), QPointF(x, 56));
+  for (double y : {14.0, 28.0, 42.0}) p.drawLine(QPointF(8, y), QPointF(32, y));
+  p.setPen(QPen(QColor(235, 240, 248), 1.4));
+  p.drawLine(QPointF(10, 28), QPointF(20, 14));
+  p.drawLine(QPointF(20, 42), QPointF(30, 28));
+  DrawSheet(p, QRectF(26, 22, 28, 34));
+  DrawSeal(p, QPointF(47, 48), 6.5);
+  p.end();
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -301,6 +334,8 @@ int main(int argc, char** argv) {
             Save(DocketEntryIcon(), folder, "icon_docket_entry.jpg") &&
             Save(DocketEditIcon(), folder, "icon_docket_edit.jpg") &&
             Save(SettlementIcon(), folder, "icon_settlement.jpg") &&
-            Save(TallybenchIcon(), folder, "icon_tallybench.jpg");
+            Save(TallybenchIcon(), folder, "icon_tallybench.jpg") &&
+            Save(RentdeskIcon(256), folder, "rentdesk.png") &&
+            Save(TallybenchIcon(256), folder, "tallybench.png");
   return ok ? 0 : 1;
 }

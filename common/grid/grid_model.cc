@@ -264,7 +264,7 @@ bool ValueText(const Value& v, std::string* out) {
 
 }  // namespace
 
-bool GridModel::SetCellData(int r, int c, int kind, const Value& v) {
+bool GridModel::SetCellData(int r, int c, const Value& v) {
   if (!Inside(r, c)) return false;
   if (const std::string* given = std::get_if<std::string>(&v)) return SetText(r, c, *given);
   std::string text;

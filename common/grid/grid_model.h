@@ -9,8 +9,9 @@
 // a range) makes each new style once. A style without a font of its own holds the fresh font.
 // Finding a cell is two index steps; a change of the row count adds or drops only the rows
 // concerned.
-// The grid operations (grid_ops.h), the user's actions (grid_user.cc), the save file
-// (grid_file.h) and the page layout (page_layout.h) all work on it.
+// The save file (grid_file.h) and the page layout (page_layout.h) work on it; the window
+// framework holds one per grid unit and works on it with the grid operations and the user's
+// actions (common/ui/grid_ops.h, common/ui/user_grid.cc). It knows no window.
 #include <array>
 #include <map>
 #include <optional>
@@ -36,6 +37,8 @@ struct GridSettings {
   PrintTitle title;
   // Rows printed on the same page as the row below them (not kept in the save file).
   std::set<int> keep_with_next;
+  // The name a print takes as a file where no printer is installed (not kept in the save file).
+  std::string print_file_name;
   std::vector<AuxRecord> aux1, aux2;
   friend bool operator==(const GridSettings&, const GridSettings&) = default;
 };
@@ -146,7 +149,7 @@ class GridModel {
   // Stores the value as the cell's text: a text unchanged, numbers as ToText writes them (double
   // "%.13g", float "%.6g", integers in decimal), bool "真"/"假"; false outside the grid or for a
   // date or no value.
-  bool SetCellData(int r, int c, int kind, const Value& v);
+  bool SetCellData(int r, int c, const Value& v);
 
   // ---- ranges (clamped to the grid; false when the range misses it) ----
   // The range made from first and last cells (a negative last means the first).

@@ -74,7 +74,9 @@ ByteSet CompanionFile::NewHeader(int32_t version, double created, int32_t blocks
 }
 
 bool CompanionFile::LockHeader() {
-  if (writable_ && !file_->Lock(kWordsOffset, kWordsSize, tf::kLockWaitMs)) return false;
+  if (writable_ && lock_depth_ == 0 && !file_->Lock(kWordsOffset, kWordsSize, tf::kLockWaitMs))
+    return false;
+  ++lock_depth_;
   window_blocks_ = 0;  // another holder may have written blocks since
   if (ReadHeaderWords()) return true;
   UnlockHeader();
@@ -82,7 +84,7 @@ bool CompanionFile::LockHeader() {
 }
 
 void CompanionFile::UnlockHeader() {
-  if (writable_) file_->Unlock(kWordsOffset, kWordsSize);
+  if (--lock_depth_ == 0 && writable_) file_->Unlock(kWordsOffset, kWordsSize);
 }
 
 bool CompanionFile::ReadHeaderWords() {
@@ -205,18 +207,17 @@ bool CompanionFile::Store(const ByteSet& value, int32_t* first) {
   if (!writable_) return false;
   size_t need = (value.size() + tf::kBlockData - 1) / tf::kBlockData;
   std::vector<int32_t> blocks;
-  {
-    HeaderLock lock(this);
-    if (!lock.held() || !TakeFree(need, &blocks)) return false;
-    size_t fresh = need - blocks.size();
-    if (fresh > static_cast<size_t>(std::numeric_limits<int32_t>::max() / tf::kBlockSize - blocks_))
-      return false;
-    while (blocks.size() < need) blocks.push_back(blocks_++);
-    // Taken in the header first: a write cut short leaves unused blocks, never shared ones.
-    if (!WriteHeaderWords()) return false;
-  }
+  HeaderLock lock(this);
+  if (!lock.held() || !TakeFree(need, &blocks)) return false;
+  size_t fresh = need - blocks.size();
+  if (fresh > static_cast<size_t>(std::numeric_limits<int32_t>::max() / tf::kBlockSize - blocks_))
+    return false;
+  const int32_t old_blocks = blocks_;
+  while (blocks.size() < need) blocks.push_back(blocks_++);
+  // Taken in the header first: a write cut short leaves unused blocks, never shared ones.
+  bool ok = WriteHeaderWords();
   ByteSet images;  // the images of up to kWriteRun blocks at a time
-  for (size_t from = 0; from < need; from += kWriteRun) {
+  for (size_t from = 0; ok && from < need; from += kWriteRun) {
     const size_t to = std::min(need, from + kWriteRun);
     images.resize((to - from) * tf::kBlockSize);
     for (size_t i = from; i < to; ++i) {
@@ -225,11 +226,19 @@ bool CompanionFile::Store(const ByteSet& value, int32_t* first) {
                i + 1 < need ? blocks[i + 1] : 0, value.data() + i * tf::kBlockData,
                static_cast<int>(used));
     }
-    if (!WriteBlocks(blocks.data() + from, to - from, images)) return false;
+    ok = WriteBlocks(blocks.data() + from, to - from, images);
   }
-  if (!Sync()) return false;
-  *first = blocks[0];
-  return true;
+  if (ok && Sync()) {
+    *first = blocks[0];
+    return true;
+  }
+  // Nobody has taken blocks since (the header is still held), so the new ones at the end can be
+  // given back; the free chain left is untouched, so no free block leads into them.
+  if (blocks_ != old_blocks) {
+    blocks_ = old_blocks;
+    WriteHeaderWords();
+  }
+  return false;
 }
 
 // Each chain keeps its own links; the last block of each is linked to the next chain, the

@@ -143,8 +143,9 @@ bool ClearTable() {
   return t && SetStatus(t->Clear());
 }
 
-int LastTableStatus() { return table_internal::LastStatus(); }
-std::string LastTableErrorText() { return table_internal::LastStatusText(); }
+bool LastOutcomeUnknown() {
+  return table_internal::LastStatus() == static_cast<int>(TableStatus::kUnknown);
+}
 
 bool SortTableToFile(const std::string& target, const std::vector<std::string>& keys,
                      const std::vector<bool>& ascending, Durability durability) {

@@ -55,8 +55,8 @@ bool ClearTable();
 bool SortTableToFile(const std::string& target, const std::vector<std::string>& keys,
                      const std::vector<bool>& ascending = {},
                      Durability durability = Durability::kDurable);
-// The engine's status code of the last operation (0 = success).
-int LastTableStatus();
-// The text of a programming error met by the last ReadField ("未指定当前数据库或者指定数据库未打开"
-// or "指定字段不存在"), "" otherwise.
-std::string LastTableErrorText();
+// Whether the last operation failed without its outcome being known: a write or sync failed
+// after the change could have reached the disk, and the former state could not be put back.
+// The table then reads as the disk holds it, the old state or the new one, whole. After any
+// other failure the table is as it was.
+bool LastOutcomeUnknown();

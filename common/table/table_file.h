@@ -69,6 +69,8 @@ class TableFile {
   bool HasDeletedRecords();
   TableStatus ReadHead(int64_t size);
   TableStatus Repair(int64_t size);
+  // Clears dangling byte sets, then gives back the companion's blocks that no record names.
+  TableStatus MendChains();
   TableStatus ClearDanglingChains();
   TableStatus Reopen();
   // Takes the header lock; when another holder of the table has put a new file in its place
@@ -87,6 +89,13 @@ class TableFile {
   TableStatus WritePiece(int32_t first, int from, int to, const RowValues& row, ByteSet* piece,
                          std::vector<int>* failed);
   TableStatus WriteCount(int32_t count, int32_t next);
+  // After a failed write or sync at `at`: writes the former bytes back and syncs them. kIoError
+  // when the table is as it was; otherwise the outcome is unknown (Settle).
+  TableStatus Undo(uint64_t at, const uint8_t* former, size_t n);
+  TableStatus UndoCount(int32_t count, int32_t next);
+  // Forgets the cached records and takes the count and next number from the disk, so that the
+  // table shows what the disk holds; returns kUnknown.
+  TableStatus Settle();
   TableStatus Sync() {
     return !durable_ || file_->Sync() ? TableStatus::kOk : TableStatus::kIoError;
   }

@@ -27,7 +27,21 @@
 //   - a whole-file change (purge, sort) is a new file synced, renamed over the old one, and its
 //     folder synced (ReplaceFileWith in common/env.h);
 //   - the companion's header words are read afresh and written under the range lock, so that
-//     several holders of a table (other processes too) never give one block to two values;
+//     several holders of a table (other processes too) never give one block to two values; a
+//     store holds it from taking its blocks until they are synced, and gives back the new blocks
+//     at the end when it fails (a cut can still leave them counted: the next open mends that);
+//   - a failed write or sync leaves its outcome unknown, as a cut at that moment would: the
+//     engine writes back what was there (a record's former bytes, the former count) and syncs
+//     it before it reports the failure; when that fails too it reports the outcome unknown,
+//     takes the count and the records afresh from the disk, and frees no chain that a record on
+//     the disk may name (the old chain and the new one both stay taken);
+//   - blocks that no record names and that are not free (left by a failed store or a cut) go
+//     back on the free chain when the table is next opened writable, with the table's count and
+//     the companion's header locked: a store into a kept table holds the count's lock from
+//     taking its blocks until its record names them, and a purge holds the header until it has
+//     freed the chains of the records it dropped. The block count is then lowered to the last
+//     block in use, so every counted block lies inside the file. The next words of a rebuilt
+//     free chain are synced before the header words point at it;
 //   - a byte set naming a block at or past the companion's block count owns no blocks: it reads
 //     empty, and a writable open sets it to 0 before any later value could take that block;
 //   - a record left marked deleted in a kept table is a delete cut off before its purge, which

@@ -113,7 +113,7 @@ TableStatus TableFile::CheckAndMend(const std::string& path) {
     if (!companion_) return TableStatus::kInvalid;
   }
   st = Repair(size);
-  if (st == TableStatus::kOk && chains) st = ClearDanglingChains();
+  if (st == TableStatus::kOk && chains) st = MendChains();
   return st;
 }
 
@@ -171,13 +171,33 @@ TableStatus TableFile::Repair(int64_t size) {
   return TableStatus::kOk;
 }
 
-// A byte set whose first block lies at or past the companion's end owns no blocks: it reads
-// empty, and in a writable table its number is set to 0 before any block could be given to
-// another value. The companion header stays locked meanwhile, so a block taken by another
-// holder of the file is already counted when its record is read.
-TableStatus TableFile::ClearDanglingChains() {
+// With the table's count locked (so no store of another holder is under way) and the
+// companion's header held: dangling byte sets are cleared, then the blocks that no record names
+// and that are not free (left by a failed store or a cut) go back on the free chain. A table
+// that cannot be mended still opens; the blocks stay unused.
+TableStatus TableFile::MendChains() {
   HeaderLock lock(companion_.get());
   if (!lock.held()) return TableStatus::kLocked;
+  TableStatus st = ClearDanglingChains();
+  if (st != TableStatus::kOk || !writable_) return st;
+  std::vector<int32_t> named;
+  for (int32_t slot = 0; slot < count_; ++slot) {
+    const uint8_t* rec = Record(slot, &st);
+    if (!rec) return st;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      int32_t first = 0;
+      if (ChainFirst(rec, static_cast<int>(i), &first) && first != 0) named.push_back(first);
+    }
+  }
+  companion_->Reclaim(named);
+  return TableStatus::kOk;
+}
+
+// A byte set whose first block lies at or past the companion's end owns no blocks: it reads
+// empty, and in a writable table its number is set to 0 before any block could be given to
+// another value. The companion header is held meanwhile (MendChains), so a block taken by
+// another holder of the file is already counted when its record is read.
+TableStatus TableFile::ClearDanglingChains() {
   const int32_t blocks = companion_->block_count();
   bool cleared = false;
   for (int32_t slot = 0; slot < count_; ++slot) {

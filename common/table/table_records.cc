@@ -107,32 +107,38 @@ TableStatus TableFile::WriteSlot(int32_t slot, const uint8_t* rec) {
 
 // Writes the given fields of mine into the record in slot as it is on disk now (another holder
 // of a kept table may have changed its other fields), durably. replaced_chains: the first blocks
-// that the record named before in the byte-set fields written.
+// that the record named before in the byte-set fields written. A failed write or sync puts the
+// record's former bytes back (Undo).
 TableStatus TableFile::Rewrite(int32_t slot, const uint8_t* mine, const std::vector<int>& given,
                                std::vector<int32_t>* replaced_chains) {
   uint64_t at = SlotOffset(slot);
   size_t rs = static_cast<size_t>(record_size_);
   RangeLock lock(file_.get(), at, rs);
   if (!lock.held()) return TableStatus::kLocked;
-  ByteSet rec(rs);
+  ByteSet former(rs);
   size_t got = 0;
   if (!durable_) {  // a scratch table has no other holder: the record read before is current
     TableStatus st;
     const uint8_t* cur = Record(slot, &st);
     if (!cur) return st;
-    std::memcpy(rec.data(), cur, rs);
-  } else if (!file_->ReadAt(at, rec.data(), rs, &got) || got != rs) {
+    std::memcpy(former.data(), cur, rs);
+  } else if (!file_->ReadAt(at, former.data(), rs, &got) || got != rs) {
     return TableStatus::kIoError;
   }
+  ByteSet rec = former;
   for (int i : given) {
     const tf::Field& f = fields_[static_cast<size_t>(i)];
     int32_t first = 0;
     if (ChainFirst(rec.data(), i, &first) && first != 0) replaced_chains->push_back(first);
     std::memcpy(rec.data() + f.offset, mine + f.offset, static_cast<size_t>(f.width));
   }
-  if (!file_->WriteAt(at, rec.data(), rs)) return TableStatus::kIoError;
-  cache_.Wrote(slot, rec.data());
-  return Sync();
+  if (file_->WriteAt(at, rec.data(), rs) && Sync() == TableStatus::kOk) {
+    cache_.Wrote(slot, rec.data());
+    return TableStatus::kOk;
+  }
+  TableStatus st = Undo(at, former.data(), rs);
+  if (st == TableStatus::kIoError) cache_.Wrote(slot, former.data());
+  return st;
 }
 
 TableStatus TableFile::WriteCount(int32_t count, int32_t next) {
@@ -146,9 +152,39 @@ TableStatus TableFile::WriteCount(int32_t count, int32_t next) {
   return TableStatus::kOk;
 }
 
+TableStatus TableFile::Undo(uint64_t at, const uint8_t* former, size_t n) {
+  if (file_->WriteAt(at, former, n) && Sync() == TableStatus::kOk) return TableStatus::kIoError;
+  return Settle();
+}
+
+TableStatus TableFile::UndoCount(int32_t count, int32_t next) {
+  if (WriteCount(count, next) == TableStatus::kOk && Sync() == TableStatus::kOk)
+    return TableStatus::kIoError;
+  return Settle();
+}
+
+TableStatus TableFile::Settle() {
+  ForgetWindow();
+  uint8_t w[8];
+  size_t got = 0;
+  const int64_t size = file_->Size();
+  if (size >= data_start_ && file_->ReadAt(tf::kCountOffset, w, 8, &got) && got == 8) {
+    const int32_t count = tf::GetI32(w), next = tf::GetI32(w + 4);
+    if (count >= 0 && next > 0) {
+      count_ = static_cast<int32_t>(std::min<int64_t>(count, (size - data_start_) / record_size_));
+      next_ = next;
+      tf::PutI32(head_.data() + tf::kCountOffset, count_);
+      tf::PutI32(head_.data() + tf::kNextNumberOffset, next_);
+    }
+  }
+  position = std::min(position, count_);
+  return TableStatus::kUnknown;
+}
+
 // The new byte sets are durable in their own blocks before the record names them; the record
 // is durable before the old chains are freed. A cut at any point leaves the old value or the
-// new one (at worst some blocks that nothing names).
+// new one (at worst some blocks that nothing names). When the record's write or sync fails and
+// its former bytes cannot be put back, the record may name either chain: neither is freed.
 TableStatus TableFile::Modify(const std::vector<Value>& values) {
   std::optional<RangeLock> head;
   TableStatus st = durable_ ? LockHead(&head) : TableStatus::kOk;
@@ -160,7 +196,8 @@ TableStatus TableFile::Modify(const std::vector<Value>& values) {
   if ((st = Fill(values, mine.data(), &given)) != TableStatus::kOk) return st;
   std::vector<int32_t> replaced;
   if ((st = Rewrite(position, mine.data(), given, &replaced)) != TableStatus::kOk) {
-    if (companion_) companion_->FreeChains(ChainFirsts(mine.data(), given));
+    if (st != TableStatus::kUnknown && companion_)
+      companion_->FreeChains(ChainFirsts(mine.data(), given));
     return st;
   }
   if (companion_) companion_->FreeChains(replaced);  // a failure only leaves them unused
@@ -190,7 +227,8 @@ void TableFile::RefreshCount() {
 }
 
 // The record (its byte sets already durable) is synced before the count that makes it part of
-// the table, and the count after it.
+// the table, and the count after it. A failed write or sync of the count puts the old count
+// back; when that fails too, the record may or may not count, and its byte sets stay taken.
 TableStatus TableFile::Append(const std::vector<Value>& values) {
   std::optional<RangeLock> head;
   if (TableStatus st = LockHead(&head); st != TableStatus::kOk) return st;
@@ -203,15 +241,20 @@ TableStatus TableFile::Append(const std::vector<Value>& values) {
   TableStatus st = Fill(values, rec.data(), &given);
   if (st != TableStatus::kOk) return st;
   tf::PutI32(rec.data(), std::max(next_, 1));
-  bool counted = false;
+  const int32_t count = count_, next = next_;
+  bool counting = false;
   if (!file_->WriteAt(static_cast<uint64_t>(end - record_size_), rec.data(), rec.size()))
     st = TableStatus::kIoError;
   if (st == TableStatus::kOk) st = Sync();
-  if (st == TableStatus::kOk)
-    counted = (st = WriteCount(count_ + 1, std::max(next_, 1) + 1)) == TableStatus::kOk;
+  if (st == TableStatus::kOk) {
+    counting = true;
+    st = WriteCount(count + 1, std::max(next, 1) + 1);
+  }
   if (st == TableStatus::kOk) st = Sync();
   if (st != TableStatus::kOk) {
-    if (!counted && companion_) companion_->FreeChains(ChainFirsts(rec.data(), given));
+    if (counting) st = UndoCount(count, next);
+    if (st != TableStatus::kUnknown && companion_)
+      companion_->FreeChains(ChainFirsts(rec.data(), given));
     return st;
   }
   cache_.Wrote(count_ - 1, rec.data());
@@ -237,9 +280,12 @@ TableStatus TableFile::Delete() {
   int32_t number = tf::GetI32(rec.data());
   if (number <= 0) return TableStatus::kOk;
   tf::PutI32(rec.data(), -number);
-  if (!file_->WriteAt(at, rec.data(), 4)) return TableStatus::kIoError;
-  cache_.Wrote(position, rec.data());
-  return Sync();
+  if (file_->WriteAt(at, rec.data(), 4) && Sync() == TableStatus::kOk) {
+    cache_.Wrote(position, rec.data());
+    return TableStatus::kOk;
+  }
+  tf::PutI32(rec.data(), number);
+  return Undo(at, rec.data(), 4);
 }
 
 // The table image without its deleted records, and the chains those records held.
@@ -265,14 +311,19 @@ TableStatus TableFile::Compacted(ByteSet* image, std::vector<int32_t>* dropped_c
 }
 
 // Rewrites the table without its deleted records in one step (a new file renamed over the
-// old one), so that a failure or a cut leaves the table as it was; then frees their chains.
+// old one), so that a failure or a cut leaves the table as it was; then frees their chains. The
+// companion's header is held from before the rename until they are free: an open meanwhile
+// (by another process) would take them for blocks that nothing names.
 TableStatus TableFile::Purge() {
   if (!writable_) return TableStatus::kReadOnly;
   ByteSet image;
   std::vector<int32_t> dropped_chains;
+  std::optional<HeaderLock> chains;
+  bool durably = true;
   {
     std::optional<RangeLock> head;
     if (TableStatus st = LockHead(&head); st != TableStatus::kOk) return st;
+    if (companion_ && !chains.emplace(companion_.get()).held()) return TableStatus::kLocked;
     RefreshCount();
     ForgetWindow();  // the records as they are on disk now
     TableStatus st = Compacted(&image, &dropped_chains);
@@ -280,10 +331,20 @@ TableStatus TableFile::Purge() {
     position = 0;
     if (image.size() == SlotOffset(count_)) return TableStatus::kOk;  // nothing deleted
     Durability d = durable_ ? Durability::kDurable : Durability::kScratch;
-    if (!ReplaceFile(path_, image, d)) return TableStatus::kIoError;
+    durably = static_cast<bool>(ReplaceFile(path_, image, d));
+    if (!durably && !Replaced()) return TableStatus::kIoError;
   }
   TableStatus st = Reopen();
   if (st != TableStatus::kOk) return st;
+  if (!durably) {
+    // The new file is in place but perhaps not for good (its name may not be durable): the old
+    // file, whose deleted records name the dropped chains, may come back with a cut. The table
+    // goes on with the new file; the chains are left to the next open.
+    const int64_t size = file_->Size();
+    if ((st = size < 0 ? TableStatus::kIoError : ReadHead(size)) != TableStatus::kOk) return st;
+    ForgetWindow();
+    return TableStatus::kUnknown;
+  }
   std::memcpy(head_.data() + tf::kCountOffset, image.data() + tf::kCountOffset, 4);
   count_ = tf::GetI32(head_.data() + tf::kCountOffset);
   if (companion_) companion_->FreeChains(dropped_chains);
@@ -349,14 +410,16 @@ TableStatus TableFile::Clear() {
   std::optional<RangeLock> head;
   if (TableStatus st = LockHead(&head); st != TableStatus::kOk) return st;
   // The count comes first: a cut before the companion is reset leaves unused blocks, never a
-  // record whose blocks are gone.
-  TableStatus st = WriteCount(0, next_);
+  // record whose blocks are gone. Once the count is durable the table is clear; a companion
+  // that cannot be reset keeps blocks that nothing names, given back at the next open.
+  const int32_t count = count_, next = next_;
+  TableStatus st = WriteCount(0, next);
   if (st == TableStatus::kOk) st = Sync();
-  if (st != TableStatus::kOk) return st;
+  if (st != TableStatus::kOk) return UndoCount(count, next);
   ForgetWindow();
   position = 0;
   if (file_->Truncate(static_cast<uint64_t>(data_start_))) Sync();
-  if (companion_ && !companion_->Reset()) return TableStatus::kIoError;
+  if (companion_) companion_->Reset();
   return TableStatus::kOk;
 }
 

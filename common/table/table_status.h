@@ -17,6 +17,9 @@ enum class TableStatus {
   kBadValue = 10,
   kBadKey = 11,
   kBadChain = 12,
+  // A write or sync failed after the change could have reached the disk, and the former bytes
+  // could not be put back: the table now reads as the disk holds it, the old state or the new.
+  kUnknown = 13,
 };
 
 }  // namespace table_internal

@@ -74,7 +74,7 @@ bool WriteTemplateIfMissing(const std::string& path, const std::string& template
   ByteSet bytes = TemplateBytes(template_name);
   if (bytes.empty()) return false;
   if (!FindAnyCase(path).empty()) return true;
-  return ReplaceFileDurably(path, bytes);
+  return ReplaceFileDurably(path, bytes).new_in_place();
 }
 
 std::string MissingHalfOfTablePair(const std::string& table_path,

@@ -1,4 +1,4 @@
-// Check boxes, radio boxes, combo boxes, tabs, date boxes, timers and sliders.
+// Check boxes, radio boxes, combo boxes, tabs, date boxes and timers.
 #include <algorithm>
 #include <cmath>
 
@@ -114,18 +114,6 @@ int GetInterval(TimerRef r) {
 // 0 (or less) stops the timer.
 void SetInterval(TimerRef r, int ms) {
   WriteProp(FindUnit(r), &Unit::interval, std::max(ms, 0), Prop::kInterval);
-}
-
-int GetSliderValue(SliderRef r) {
-  Unit* u = FindUnit(r);
-  return u ? u->value : 0;
-}
-
-void SetSliderValue(SliderRef r, int v) {
-  Unit* u = FindUnit(r);
-  if (u)
-    WriteProp(u, &Unit::value, std::clamp(v, u->minimum, std::max(u->minimum, u->maximum)),
-              Prop::kValue);
 }
 
 }  // namespace ui

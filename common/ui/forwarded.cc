@@ -9,7 +9,7 @@ void PopupMenu(WindowRef r, const char* menu_name, int x, int y) {
   if (Window* w = FindWindow(r)) TheBackend().Popup(*w, menu_name ? menu_name : "", x, y);
 }
 
-void AddBalloonTip(BalloonTipRef r, int x, int y, const std::string& text, int icon, int option) {
+void AddBalloonTip(BalloonTipRef r, int x, int y, const std::string& text, int icon) {
   if (Unit* u = FindUnit(r)) TheBackend().Balloon(*u, x, y, text, icon);
 }
 

@@ -36,6 +36,8 @@ Backend& TheBackend();
 void Notify(Window& w, Unit* unit, Prop what);
 // Builds the live model of the declaration (no realisation, no events).
 std::unique_ptr<Window> BuildWindow(const WindowDecl& decl);
+// The model of a grid unit built from decl: the declared columns' widths, the unit's font.
+GridModel* NewGridModel(const UnitDecl& decl);
 // Runs the handlers bound to (unit name or nullptr = the window, e) of w.
 void RunBound(Window& w, const char* unit, Event e, const EventArgs& args);
 // Destroys w now: its destroying event, then the realisation and the model.

@@ -98,6 +98,9 @@ struct EventArgs {
   std::string text;        // grid choice text
 };
 
+// Key codes of EventArgs::code for kKeyDown and kGridKey (the desktop's virtual-key codes).
+inline constexpr int kKeyReturn = 13;
+
 // A handler: a plain function, with or without the event's arguments.
 using Handler = std::variant<void (*)(), void (*)(const EventArgs&)>;
 
@@ -265,11 +268,10 @@ struct WindowDecl {
 // ---- The live model ----
 class Window;
 
-// The grid model of a grid unit is made and freed by the grid service (common/grid).
+// The model of a grid unit (common/grid) is made with the unit and freed with it.
 struct GridModelDeleter {
   void operator()(GridModel* g) const;
 };
-GridModel* NewGridModel(const UnitDecl& decl);
 
 struct ListViewItem {
   std::vector<std::string> cells;
@@ -362,10 +364,12 @@ class Backend {
   virtual int ClientHeight(Window& w) = 0;
   virtual void Balloon(Unit& tip, int x, int y, const std::string& text, int icon) = 0;
   virtual void PlaySound(const ByteSet& wav, bool loop) = 0;
-  // Prints or previews the grid's pages; 0 done, 1 no printer could be set up, 2 printing
-  // failed, 3 printed into the file GridPrintFile() (common/grid/grid_ops.h) for want of a
-  // printer.
-  virtual int PrintGrid(Unit& grid, bool preview) = 0;
+  // Prints or previews the grid's pages; 0 done (or the user chose not to print), 1 no printer
+  // could be set up, 2 printing failed, 3 printed into a PDF file for want of a printer: the
+  // file that new_file() makes and names at the moment of printing ("" when it cannot, which
+  // fails the print).
+  virtual int PrintGrid(Unit& grid, bool preview,
+                        const std::function<std::string()>& new_file) = 0;
 };
 
 // ---- Window operations (Parts' names) ----
@@ -433,8 +437,6 @@ DateTime GetDate(DateBoxRef r);
 void SetDate(DateBoxRef r, DateTime d);
 int GetInterval(TimerRef r);
 void SetInterval(TimerRef r, int ms);
-int GetSliderValue(SliderRef r);
-void SetSliderValue(SliderRef r, int v);
 void AppendEditText(EditRef r, const std::string& text);
 void PopupMenu(WindowRef w, const char* menu_name, int x = -1, int y = -1);
 // List view (report style).
@@ -442,8 +444,7 @@ int InsertListViewItem(ListViewRef r, int position = -1, const std::string& text
 bool SetListViewItemText(ListViewRef r, int item, int column, const std::string& text);
 void ClearListView(ListViewRef r);
 int GetListViewSelected(ListViewRef r);
-void AddBalloonTip(BalloonTipRef r, int x, int y, const std::string& text, int icon,
-                   int option = 0);
+void AddBalloonTip(BalloonTipRef r, int x, int y, const std::string& text, int icon);
 void PlaySoundClip(const ByteSet& wav, bool loop = false);
 // Plays the WAV file of that name; nothing when it cannot be read.
 void PlaySoundClip(const std::string& file_name, bool loop = false);

@@ -3,11 +3,17 @@
 #include <malloc.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QTranslator>
+#include <string>
+#include <vector>
 
+#include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_platform.h"
 
 namespace qtp {
@@ -47,6 +53,61 @@ void SpeakChinese(QApplication* app) {
   }
   QCoreApplication::installTranslator(new FileTypeWords(app));
 }
+// The desktop's own look, with the menu bar reached by the keyboard: Alt pressed and released
+// marks its first menu, the arrow keys and Return choose from it (Alt with a menu's first
+// letter needs letters the Chinese captions do not have).
+class MenuBarByKeyboard : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+// What the clerk reads when the program cannot reach the desktop (started from a terminal
+// without a desktop session, or over a connection without one).
+constexpr char kNoDisplay[] = "无法连接到桌面显示，请在桌面环境中启动\n";
+
+// Qt's messages while the application connects to the desktop are held back: passed on once
+// it has connected, and dropped when it cannot connect, where Qt would print its advice to
+// reinstall (in English) and abort. The program then says why in its own words and ends with
+// status 1.
+struct HeldMessage {
+  QtMsgType type;
+  std::string category;
+  QString text;
+};
+std::vector<HeldMessage>* g_held = nullptr;
+
+void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    if (write(STDERR_FILENO, kNoDisplay, sizeof kNoDisplay - 1) < 0) {
+      // Nothing more can be said: standard error is gone too.
+    }
+    _exit(1);  // Qt's state is half made: nothing of it may run at exit
+  }
+  g_held->push_back({type, context.category ? context.category : "", text});
+}
+
+QApplication* ConnectToDesktop(int& argc, char** argv) {
+  std::vector<HeldMessage> held;
+  g_held = &held;
+  const QtMessageHandler previous = qInstallMessageHandler(HoldWhileConnecting);
+  auto* app = new QApplication(argc, argv);
+  qInstallMessageHandler(previous);
+  g_held = nullptr;
+  for (const HeldMessage& m : held) {
+    const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
+    if (previous) {
+      previous(m.type, context, m.text);
+    } else {
+      qt_message_output(m.type, context, m.text);
+    }
+  }
+  return app;
+}
+
 }  // namespace
 
 void GiveStartedProgramsUtf8FileNames() {
@@ -71,11 +132,18 @@ QApplication* StartApplication(int& argc, char** argv) {
   if (!app) {
     KeepFreedMemory();
     GiveStartedProgramsUtf8FileNames();
-    app = new QApplication(argc, argv);
+    app = ConnectToDesktop(argc, argv);
   }
   app->setQuitOnLastWindowClosed(false);  // windows end when the framework destroys them
+  if (!dynamic_cast<MenuBarByKeyboard*>(QApplication::style()))
+    QApplication::setStyle(new MenuBarByKeyboard);
   SpeakChinese(app);
   return app;
+}
+
+void ShowAsProgram(const char* name, const std::string& icon_asset) {
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(name));
+  QApplication::setWindowIcon(QIcon(AssetPixmap(icon_asset)));
 }
 
 }  // namespace qtp

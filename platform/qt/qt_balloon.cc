@@ -1,6 +1,8 @@
 #include "platform/qt/qt_balloon.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -17,9 +19,12 @@ constexpr int kWidest = 360;  // longer texts wrap
 }  // namespace
 
 BalloonTip::BalloonTip(QWidget* parent)
-    : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                         Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus) {
   setObjectName("balloon");
   setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
   setWordWrap(true);
   setTextFormat(Qt::PlainText);
   timer_.setSingleShot(true);
@@ -56,6 +61,7 @@ void BalloonTip::ShowAt(QPoint at, const QString& shown, int ms) {
   setMask(QRegion(shape.toFillPolygon().toPolygon()));
   show();
   raise();
+  qApp->installEventFilter(this);
   if (ms > 0) {
     timer_.start(ms);
   } else {
@@ -87,7 +93,18 @@ void BalloonTip::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
 }
 
-void BalloonTip::mousePressEvent(QMouseEvent*) { hide(); }
+void BalloonTip::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  QLabel::hideEvent(event);
+}
+
+bool BalloonTip::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+      geometry().contains(static_cast<QMouseEvent*>(event)->globalPosition().toPoint())) {
+    hide();
+  }
+  return false;  // the press goes on to where it was going
+}
 
 BalloonTip* BalloonOf(QWidget* owner) {
   auto* balloon = owner->findChild<BalloonTip*>(QString(), Qt::FindDirectChildrenOnly);

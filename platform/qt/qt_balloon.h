@@ -1,6 +1,7 @@
 #pragma once
 // Balloon tips: a rounded box with a stem that points at a place on the screen, above every
-// window, shown without taking the focus; it goes when clicked or after a while.
+// window. A balloon never takes a click or the focus: a click on it goes to what lies under it
+// (and closes the balloon), typing goes where it went before; it also goes after a while.
 #include <QLabel>
 #include <QPainterPath>
 #include <QPoint>
@@ -22,7 +23,9 @@ class BalloonTip : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  // Watches the program's mouse presses while shown: one on the balloon closes it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The box with its stem, in the balloon's own pixels.

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <vector>
 
 namespace qtp {
 
@@ -25,25 +28,45 @@ bool IsDatePart(QDateTimeEdit::Section part) {
          part == QDateTimeEdit::DaySection;
 }
 
-// The largest value of the part and the most digits it takes.
-int Largest(QDateTimeEdit::Section part) {
-  if (part == QDateTimeEdit::YearSection) return 9999;
-  return part == QDateTimeEdit::MonthSection ? 12 : 31;
-}
-int Width(QDateTimeEdit::Section part) { return part == QDateTimeEdit::YearSection ? 4 : 2; }
+// One part of the date being typed: what it is and the date it is typed into.
+struct Part {
+  QDateTimeEdit::Section section;
+  QDate date;
 
-// Whether the digits can stand in the part, or begin what can.
-bool Fits(QDateTimeEdit::Section part, const QString& digits) {
-  if (digits.size() > Width(part)) return false;
-  const int value = digits.toInt();
-  return value <= Largest(part) &&
-         (value > 0 || digits.size() < Width(part) || part == QDateTimeEdit::YearSection);
-}
-
-// Whether no further digit can go on the part's digits.
-bool Complete(QDateTimeEdit::Section part, const QString& digits) {
-  return digits.size() >= Width(part) || digits.toInt() * 10 > Largest(part);
-}
+  int Width() const { return section == QDateTimeEdit::YearSection ? 4 : 2; }
+  int Largest() const {
+    if (section == QDateTimeEdit::YearSection) return 9999;
+    return section == QDateTimeEdit::MonthSection ? 12 : date.daysInMonth();
+  }
+  // Whether the value can stand in the part (a year of the box's range, a month, a day the
+  // date's month has).
+  bool Valid(int value) const {
+    if (section == QDateTimeEdit::YearSection) return value >= 100 && value <= 9999;
+    return value >= 1 && value <= Largest();
+  }
+  // Whether no further digit can go on the digits.
+  bool Complete(const QString& digits) const {
+    return digits.size() >= Width() || digits.toInt() * 10 > Largest();
+  }
+  // Whether the digits can stand in the part, or begin what can.
+  bool Takes(const QString& digits) const {
+    return digits.size() <= Width() && (Valid(digits.toInt()) || !Complete(digits));
+  }
+  // Whether the digits are the part's value now: a year only once complete, so that its
+  // first digits never stand for a year (nor move a 29 February).
+  bool IsValue(const QString& digits) const {
+    return Valid(digits.toInt()) &&
+           (section != QDateTimeEdit::YearSection || Complete(digits));
+  }
+  // The date with the part set to value; a day the new month lacks becomes its last day.
+  QDate With(int value) const {
+    int year = date.year(), month = date.month(), day = date.day();
+    if (section == QDateTimeEdit::YearSection) year = value;
+    if (section == QDateTimeEdit::MonthSection) month = value;
+    if (section == QDateTimeEdit::DaySection) day = value;
+    return QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
+  }
+};
 
 // The runs of digits of the shown text: one per part, in order.
 std::vector<std::pair<int, int>> DigitRuns(const QString& text) {
@@ -63,77 +86,100 @@ std::vector<std::pair<int, int>> DigitRuns(const QString& text) {
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
   setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
   lineEdit()->installEventFilter(this);
+  // A date chosen another way (the calendar, the arrow keys, the program) ends the typing.
+  connect(this, &QDateEdit::dateChanged, this, [this] {
+    if (!writing_) typed_.clear();
+  });
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
   const int digit = DigitOf(event);
   if (digit < 0 || !IsDatePart(currentSection())) {
-    typed_.clear();
+    LeavePart();
     QDateEdit::keyPressEvent(event);
     return;
   }
-  if (!TypeDigit(event, digit)) QApplication::beep();
+  if (!TypeDigit(digit)) QApplication::beep();
 }
 
-bool DateBox::TypeDigit(QKeyEvent* event, int digit) {
-  const int index = currentSectionIndex();
-  const Section part = currentSection();
-  if (typed_in_ != index) typed_.clear();
-  QString digits = typed_ + QChar(u'0' + digit);
-  const bool anew = Complete(part, typed_) || !Fits(part, digits);
-  if (anew || typed_.isEmpty()) {
-    digits = QString(QChar(u'0' + digit));
-    SelectPart(index);  // the digit takes the place of the part's text
+bool DateBox::TypeDigit(int digit) {
+  if (typed_.isEmpty()) {
+    part_ = currentSectionIndex();
+    ShowHeldDate();  // whatever the edit shows, a part starts from the date the box holds
   }
-  if (!SendDigit(event, digit)) {
-    if (typed_.isEmpty() || anew) return false;
-    digits = QString(QChar(u'0' + digit));  // the part refused the longer value: start it anew
-    SelectPart(index);
-    if (!SendDigit(event, digit)) return false;
+  const Part part{sectionAt(part_), date()};
+  const QString alone(QChar(u'0' + digit));
+  QString digits = typed_ + alone;
+  if (typed_.isEmpty() || part.Complete(typed_) || !part.Takes(digits)) digits = alone;
+  if (!part.Takes(digits)) return false;
+  const bool value = part.IsValue(digits);
+  if (value) {
+    writing_ = true;
+    setDate(part.With(digits.toInt()));
+    writing_ = false;
+    ShowHeldDate();
+  }
+  if (value && part.Complete(digits)) {
+    if (part_ + 1 < sectionCount()) {
+      SelectPart(part_ + 1);
+      return true;
+    }
+    SelectPart(part_);  // the last part: a further digit starts it anew
+  } else {
+    ShowTyped(digits);
   }
   typed_ = digits;
-  typed_in_ = index;
-  if (currentSectionIndex() != index || !Complete(part, digits)) return true;
-  if (index + 1 < sectionCount()) {
-    SelectPart(index + 1);
-  } else {
-    SelectPart(index);  // the last part: a further digit starts it anew
-    typed_ = digits;
-    typed_in_ = index;
-  }
   return true;
 }
 
-bool DateBox::SendDigit(QKeyEvent* event, int digit) {
-  const QString before = lineEdit()->text();
-  const bool selected = lineEdit()->hasSelectedText();
-  QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + digit, event->modifiers(),
-                QString(QChar(u'0' + digit)));
-  QDateEdit::keyPressEvent(&key);
-  return lineEdit()->text() != before || selected != lineEdit()->hasSelectedText();
+void DateBox::ShowTyped(const QString& digits) {
+  setCurrentSectionIndex(part_);
+  QString text = lineEdit()->text();
+  const auto runs = DigitRuns(text);
+  if (part_ >= static_cast<int>(runs.size())) return;
+  const auto [from, to] = runs[part_];
+  text.replace(from, to - from, digits);
+  // Not a date yet: the edit is not to read it as one.
+  const QSignalBlocker quiet(lineEdit());
+  lineEdit()->setText(text);
+  lineEdit()->setCursorPosition(from + digits.size());
 }
 
-void DateBox::SelectPart(int index) {
-  setCurrentSectionIndex(index);
-  setSelectedSection(sectionAt(index));
-  if (typed_in_ != index) typed_.clear();
+void DateBox::ShowHeldDate() {
+  const QString shown = textFromDateTime(dateTime());
+  if (lineEdit()->text() != shown) lineEdit()->setText(shown);
+}
+
+void DateBox::LeavePart() {
+  if (!typed_.isEmpty()) ShowHeldDate();  // a part left half typed shows the date held
+  typed_.clear();
+}
+
+void DateBox::SelectPart(int part) {
+  part_ = part;
+  setCurrentSectionIndex(part);
+  setSelectedSection(sectionAt(part));
+  typed_.clear();
 }
 
 void DateBox::SelectPartAt(int position) {
   const auto runs = DigitRuns(lineEdit()->text());
-  int index = 0;
+  int part = 0;
   for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
-    if (position >= runs[i].first) index = i;
+    if (position >= runs[i].first) part = i;
   }
-  typed_.clear();
-  typed_in_ = -1;
-  SelectPart(std::min(index, sectionCount() - 1));
+  LeavePart();
+  SelectPart(std::min(part, sectionCount() - 1));
 }
 
 void DateBox::focusInEvent(QFocusEvent* event) {
   QDateEdit::focusInEvent(event);
   typed_.clear();
-  typed_in_ = -1;
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event) {
+  LeavePart();
+  QDateEdit::focusOutEvent(event);
 }
 
 // A press in the text selects the part under the mouse (no caret, no drag selection).

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
 
 #include "platform/qt/qt_grid_cell_paint.h"
+#include "platform/qt/qt_grid_keys.h"
 #include "platform/qt/qt_grid_table.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_typing.h"
@@ -54,6 +56,15 @@ std::optional<QString> EditorText(QWidget* editor) {
   }
   if (auto* edit = qobject_cast<QLineEdit*>(editor)) return edit->text();
   return std::nullopt;
+}
+
+// Tab (true), Shift+Tab (false), or neither.
+std::optional<bool> TabForward(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return std::nullopt;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Backtab) return false;
+  if (key->key() != Qt::Key_Tab) return std::nullopt;
+  return !(key->modifiers() & Qt::ShiftModifier);
 }
 
 bool IsReturn(const QEvent* event) {
@@ -127,7 +138,25 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
         Qt::QueuedConnection);
     return false;
   }
+  if (editor && TabForward(event) && LeavesWithTab(editor, event)) return true;
   return QStyledItemDelegate::eventFilter(object, event);
+}
+
+// Tab in the editor of the grid's last cell (Shift+Tab in the first's, Ctrl+Tab in any) stores
+// the edit and leaves the grid, where the styled delegate would go round to its other end.
+bool GridDelegate::LeavesWithTab(QWidget* editor, const QEvent* event) {
+  QWidget* viewport = editor->parentWidget();
+  auto* table = qobject_cast<QTableView*>(viewport ? viewport->parentWidget() : nullptr);
+  if (!table) return false;
+  const bool forward = *TabForward(event);
+  const bool control = static_cast<const QKeyEvent*>(event)->modifiers() & Qt::ControlModifier;
+  const QModelIndex at =
+      table->model()->index(editor->property(kRow).toInt(), editor->property(kColumn).toInt());
+  if (!TabLeavesTable(table, at, forward, control)) return false;
+  emit commitData(editor);
+  emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+  FocusBeyondTable(table, forward);
+  return true;
 }
 
 void GridDelegate::EndWithReturn(QWidget* editor) {

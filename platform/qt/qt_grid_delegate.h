@@ -36,6 +36,7 @@ class GridDelegate : public QStyledItemDelegate {
 
  private:
   QWidget* MakeEditor(QWidget* parent, const QModelIndex& index) const;
+  bool LeavesWithTab(QWidget* editor, const QEvent* event);
   void EndWithReturn(QWidget* editor);
 
   GridEditorHooks hooks_;

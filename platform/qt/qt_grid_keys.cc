@@ -6,7 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
+#include "common/grid/grid_model.h"
 #include "platform/qt/qt_key_reporter.h"
 #include "platform/qt/qt_window_view.h"
 
@@ -51,6 +55,9 @@ bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* key = static_cast<QKeyEvent*>(event);
   switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return Tab(key);
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return Return();
@@ -86,11 +93,100 @@ bool GridKeys::Clear() {
   return true;
 }
 
+bool GridKeys::Tab(const QKeyEvent* key) {
+  const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+  const bool control = key->modifiers() & Qt::ControlModifier;
+  if (!TabLeavesTable(table_, table_->currentIndex(), forward, control)) return false;
+  FocusBeyondTable(table_, forward);
+  return true;  // a key that leaves never moves the cursor round to the other end
+}
+
 bool GridKeys::Return() {
   const QModelIndex at = table_->currentIndex();
   if (!at.isValid()) return false;
   ui::user::GridReturn(unit_, at.row(), at.column(), std::nullopt);
   return true;
+}
+
+}  // namespace qtp
+
+namespace qtp {
+
+namespace {
+
+// The rows (or columns) the table shows, first and last; -1 when none.
+std::pair<int, int> ShownRange(int count, const std::function<bool(int)>& hidden) {
+  int first = 0, last = count - 1;
+  while (first < count && hidden(first)) ++first;
+  while (last >= 0 && hidden(last)) --last;
+  return first < count ? std::pair(first, last) : std::pair(-1, -1);
+}
+
+// A unit's widget that the Tab key may give the focus to.
+bool TakesTabFocus(const QWidget* w, const QWidget* window) {
+  return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+         w->isVisibleTo(window) && w->focusProxy() == nullptr;
+}
+
+}  // namespace
+
+bool TabLeavesTable(const QTableView* table, const QModelIndex& at, bool forward, bool control) {
+  if (control) return true;
+  if (!at.isValid()) return false;  // Tab first puts the cursor on a cell
+  const QAbstractItemModel* m = table->model();
+  const auto [first_row, last_row] =
+      ShownRange(m->rowCount(), [table](int r) { return table->isRowHidden(r); });
+  const auto [first_col, last_col] =
+      ShownRange(m->columnCount(), [table](int c) { return table->isColumnHidden(c); });
+  if (first_row < 0 || first_col < 0) return true;
+  if (forward) {
+    const int right = at.column() + std::max(1, table->columnSpan(at.row(), at.column())) - 1;
+    const int bottom = at.row() + std::max(1, table->rowSpan(at.row(), at.column())) - 1;
+    return bottom >= last_row && right >= last_col;
+  }
+  return at.row() <= first_row && at.column() <= first_col;
+}
+
+bool FocusBeyondTable(QAbstractItemView* table, bool forward) {
+  const QWidget* window = table->window();
+  // The whole grid: the table, or the table that the overlay of its fixed rows covers.
+  QWidget* grid = table;
+  for (QWidget* p = table->parentWidget(); p; p = p->parentWidget()) {
+    if (qobject_cast<QAbstractItemView*>(p)) grid = p;
+  }
+  QWidget* w = grid;
+  for (;;) {
+    w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (w == grid) return false;  // round the whole window: nothing else takes the focus
+    if (grid->isAncestorOf(w) || !TakesTabFocus(w, window)) continue;
+    w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+}
+
+ShownCursorKeys::ShownCursorKeys(WindowView* view, ui::Unit& u, QTableView* table)
+    : QObject(table), view_(view), unit_(u), table_(table) {
+  table->installEventFilter(this);
+}
+
+bool ShownCursorKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || watched != table_ || !view_->Live()) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  const QModelIndex at = table_->currentIndex();
+  if (at.isValid() && !table_->indexWidget(at)) TellCursorCell(unit_, at);
+  return false;
+}
+
+void TellCursorCell(ui::Unit& u, const QModelIndex& at) {
+  if (!u.grid) return;
+  int row = at.row(), col = at.column();
+  if (const GridMerge* merge = u.grid->MergeAt(row, col)) {
+    row = merge->anchor_row;
+    col = merge->anchor_col;
+  }
+  if (u.grid->cursor_row() != row || u.grid->cursor_col() != col)
+    ui::user::GridClick(u, at.row(), at.column());
 }
 
 }  // namespace qtp

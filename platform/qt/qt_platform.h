@@ -12,8 +12,13 @@ namespace qtp {
 // Makes the QApplication of the process when there is none yet (argc/argv must outlive it)
 // and sets it up for the programs: windows are ended by the framework, not by Qt; Qt's own
 // dialogs and buttons speak Chinese (Qt's translations, when installed); freed memory is
-// kept (KeepFreedMemory).
+// kept (KeepFreedMemory). When it cannot connect to the desktop (no display), it says so in
+// Chinese on standard error and ends the process with status 1.
 QApplication* StartApplication(int& argc, char** argv);
+// The program as the desktop shows it: its desktop entry's name (name.desktop), and the icon
+// (a stored picture) of every window that has none of its own, which the task bar shows
+// beside the window's title (the login window's title is blank).
+void ShowAsProgram(const char* name, const std::string& icon_asset);
 // Memory the program frees stays with it for its next use, up to 64 MB, instead of going
 // back to the system at once, and blocks below 32 MB come from that kept memory. Each page
 // the program touches for the first time costs a trap into the system (some 10 µs on a

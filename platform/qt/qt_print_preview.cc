@@ -1,5 +1,6 @@
 #include "platform/qt/qt_print_preview.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
@@ -113,9 +114,11 @@ PrintPreview::PrintPreview(const GridModel& grid, const PageSetup& setup, QWidge
   connect(smaller, &QPushButton::clicked, this, [this] { Zoom(1 / kZoomStep); });
   connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FollowScroll(); });
 
-  // A sheet as wide as the window allows, in a window that takes most of the screen.
-  const QRect screen =
-      this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+  // A sheet as wide as the window allows, in a window that takes most of the free area of the
+  // screen the clerk works on (the active window's), and never more.
+  const QWidget* active = QApplication::activeWindow();
+  const QScreen* on = active ? active->screen() : this->screen();
+  const QRect screen = on ? on->availableGeometry() : QRect(0, 0, 1280, 1024);
   const int width = std::min(screen.width() * 9 / 10, setup.width + 4 * kGap + 40);
   resize(width, screen.height() * 9 / 10);
   sheets_->SetZoom(static_cast<double>(width - 4 * kGap - 40) / setup.width);

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_typing.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 #include "common/text.h"
@@ -38,6 +39,63 @@ void MakeHalfWidth(QString& text) {
   }
 }
 
+// The balloon of a number box that refused a character, at the box's caret.
+void ShowOnlyDigits(QLineEdit* edit) {
+  const QPoint caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  BalloonOf(edit)->ShowAt(edit->mapToGlobal(QPoint(caret.x(), edit->height() - 2)),
+                          QString::fromUtf8(kOnlyDigits), kBalloonMs);
+}
+
+bool IsPoint(const QString& typed) {
+  return typed == u"." || typed == u"．" || typed == u"。";
+}
+
+bool IsDigits(const QString& typed) {
+  if (typed.isEmpty()) return false;
+  for (QChar ch : typed) {
+    if (!(ch >= u'0' && ch <= u'9') && !(ch >= u'０' && ch <= u'９')) return false;
+  }
+  return true;
+}
+
+// In an integer box a decimal point ends the number: the point is refused, and so is every
+// digit typed at its place after it, until the caret leaves that place (a click, an arrow,
+// Backspace) or the box loses the focus. 12.5 keeps 12, not 125.
+class PointEndsNumber : public QObject {
+ public:
+  explicit PointEndsNumber(QLineEdit* edit) : QObject(edit) {
+    edit->installEventFilter(this);
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+      if (now != point_at_) point_at_ = -1;
+    });
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this] { point_at_ = -1; });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* edit = static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::MouseButtonPress) {
+      point_at_ = -1;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (IsPoint(typed)) {
+      point_at_ = edit->hasSelectedText() ? -1 : edit->cursorPosition();
+      return false;  // refused by the box's validator, which shows why
+    }
+    if (point_at_ >= 0 && IsDigits(typed) && !edit->hasSelectedText() &&
+        edit->cursorPosition() == point_at_) {
+      ShowOnlyDigits(edit);
+      return true;
+    }
+    point_at_ = -1;
+    return false;
+  }
+
+ private:
+  int point_at_ = -1;  // where a refused point stands, -1 for none
+};
+
 }  // namespace
 
 TypedTextValidator::TypedTextValidator(TypedKind kind, int max_bytes, QObject* parent)
@@ -64,11 +122,8 @@ void TakeTypedText(QLineEdit* edit, TypedKind kind, int max_bytes) {
   if (kind == TypedKind::kText && max_bytes <= 0) return;
   edit->setValidator(new TypedTextValidator(kind, max_bytes, edit));
   if (kind == TypedKind::kText) return;
-  QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit] {
-    const QPoint caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    BalloonOf(edit)->ShowAt(edit->mapToGlobal(QPoint(caret.x(), edit->height() - 2)),
-                            QString::fromUtf8(kOnlyDigits), kBalloonMs);
-  });
+  QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit] { ShowOnlyDigits(edit); });
+  if (kind == TypedKind::kInteger) new PointEndsNumber(edit);
 }
 
 }  // namespace qtp

@@ -24,7 +24,8 @@ class TypedTextValidator : public QValidator {
 
 // Makes edit take what the kind and the byte limit allow (nothing to do for plain text
 // without a limit); a refused character shows "只能输入数字" at a number box; what goes past
-// the limit is cut from what was put in, with the desktop's beep.
+// the limit is cut from what was put in, with the desktop's beep. In an integer box a
+// decimal point ends the number: the digits typed after it are refused as well.
 void TakeTypedText(QLineEdit* edit, TypedKind kind, int max_bytes);
 
 // The text shown in the balloon of a number box that refused a character.

@@ -1,6 +1,9 @@
 #pragma once
 // Labels that take the mouse: ordinary labels and transparent labels (no paint of their own
-// but their caption, over the window's picture).
+// but their caption, over the window's picture). A caption always shows whole: where it has no
+// room in the label's font (on the label's lines, word-wrapped) it shows in the largest
+// smaller font that has room, as the grid's cells do; a figure is never cut off or wrapped
+// onto a line below the label.
 #include <QLabel>
 #include <QMouseEvent>
 #include <functional>
@@ -10,13 +13,13 @@ namespace qtp {
 class UnitLabel : public QLabel {
  public:
   // on_mouse(true) on a left press, on_mouse(false) on its release.
-  UnitLabel(QWidget* parent, std::function<void(bool)> on_mouse)
-      : QLabel(parent), on_mouse_(std::move(on_mouse)) {
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  }
+  UnitLabel(QWidget* parent, std::function<void(bool)> on_mouse);
+  // Shows text, in the label's font or smaller (see above).
+  void SetCaption(const QString& text);
 
  protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) on_mouse_(true);
   }
@@ -25,7 +28,12 @@ class UnitLabel : public QLabel {
   }
 
  private:
+  // Shows the caption in the font that lets it show whole.
+  void Fit();
+
   std::function<void(bool)> on_mouse_;
+  QFont font_;            // the font the program gave the label
+  bool fitting_ = false;  // the label is setting the font it shows the caption in
 };
 
 }  // namespace qtp

@@ -94,7 +94,9 @@ QWidget* ContainerWidget(WindowView* view, const ui::Unit& u) {
 void ApplyCaption(ui::Unit& u) {
   QObject* object = ObjectOf(u);
   const QString text = Q(u.text);
-  if (auto* label = qobject_cast<QLabel*>(object)) {
+  if (auto* caption = dynamic_cast<UnitLabel*>(object)) {
+    caption->SetCaption(text);
+  } else if (auto* label = qobject_cast<QLabel*>(object)) {
     if (u.kind != Kind::kPictureBox) label->setText(text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
     button->setText(text);

@@ -1,5 +1,6 @@
 // Buttons, picture buttons, check boxes and radio boxes.
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -13,6 +14,41 @@ namespace qtp {
 namespace {
 
 using ui::Kind;
+
+// A picture button lies flat on its window; while it has the keyboard's focus it stands raised,
+// so that the clerk sees which one Space or Return would press.
+class RaisedWhileFocused : public QObject {
+ public:
+  explicit RaisedWhileFocused(QToolButton* button) : QObject(button) {
+    button->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* button = qobject_cast<QToolButton*>(watched);  // none while it is being destroyed
+    if (button && event->type() == QEvent::FocusIn) button->setAutoRaise(false);
+    if (button && event->type() == QEvent::FocusOut) button->setAutoRaise(true);
+    return false;
+  }
+};
+
+// Return presses the button that has the focus, as Space does (a button on a window that is
+// no dialog of Qt's would take Space only).
+class ReturnPresses : public QObject {
+ public:
+  explicit ReturnPresses(QAbstractButton* button) : QObject(button), button_(button) {
+    button->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    if (!key->isAutoRepeat()) button_->click();
+    return true;
+  }
+
+ private:
+  QAbstractButton* button_;
+};
 
 QAbstractButton* NewButton(WindowView* view, const ui::Unit& u) {
   QWidget* parent = view->client();
@@ -31,10 +67,15 @@ QAbstractButton* NewButton(WindowView* view, const ui::Unit& u) {
       button->setAutoRaise(true);
       button->setToolButtonStyle(u.text.empty() ? Qt::ToolButtonIconOnly
                                                 : Qt::ToolButtonTextUnderIcon);
+      new RaisedWhileFocused(button);
+      new ReturnPresses(button);
       return button;
     }
-    default:
-      return new QPushButton(parent);
+    default: {
+      auto* button = new QPushButton(parent);
+      new ReturnPresses(button);
+      return button;
+    }
   }
 }
 

@@ -124,7 +124,8 @@ void ApplyChoiceProp(ui::Unit& u, ui::Prop what) {
   } else if (auto* tabs = qobject_cast<QTabWidget*>(object)) {
     ApplyTabs(tabs, u, what);
   } else if (auto* box = qobject_cast<QDateEdit*>(object)) {
-    if (what == ui::Prop::kDate) box->setDate(ToQDate(u.date));
+    // The same day again leaves the box as it is (a part being typed stays where it is).
+    if (what == ui::Prop::kDate && box->date() != ToQDate(u.date)) box->setDate(ToQDate(u.date));
   } else if (auto* slider = qobject_cast<QSlider*>(object)) {
     if (what != ui::Prop::kValue) return;
     slider->setRange(u.minimum, u.maximum);

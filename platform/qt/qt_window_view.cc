@@ -1,11 +1,14 @@
 #include "platform/qt/qt_window_view.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "platform/qt/qt_apply_scope.h"
@@ -161,7 +164,11 @@ void WindowView::Apply(ui::Prop what) {
     case ui::Prop::kTitle:
       setWindowTitle(Caption(model_->title));
       break;
-    case ui::Prop::kGeometry:
+    case ui::Prop::kGeometry: {
+      // A window larger than the screen's free area is fitted into it: the model learns the
+      // size and place it has (the created window's first size event, or the resized event of
+      // the program's own SetWindowSize that follows, lets the handlers follow it).
+      FitToScreen();
       // A new size keeps the window where it stands (where the user or the desktop put it);
       // only a new position moves it.
       if (placed_ != QPoint(r.left, r.top)) {
@@ -171,6 +178,7 @@ void WindowView::Apply(ui::Prop what) {
       resize(std::max(1, r.width - kFrameWidth), std::max(1, r.height - kFrameHeight));
       LayOutClient();
       break;
+    }
     case ui::Prop::kVisible:
       setVisible(model_->visible);
       if (!model_->visible) break;
@@ -185,6 +193,45 @@ void WindowView::Apply(ui::Prop what) {
     default:
       break;
   }
+}
+
+ui::Rect FittedToArea(const ui::Rect& outer, const QRect& area, QSize frame) {
+  ui::Rect fitted = outer;
+  const int client_width = std::min(outer.width - kFrameWidth, area.width() - frame.width());
+  const int client_height = std::min(outer.height - kFrameHeight, area.height() - frame.height());
+  fitted.width = std::max(1, client_width) + kFrameWidth;
+  fitted.height = std::max(1, client_height) + kFrameHeight;
+  // Moved only as far as it must, to stand inside the area with its frame.
+  const int shown_width = fitted.width - kFrameWidth + frame.width();
+  const int shown_height = fitted.height - kFrameHeight + frame.height();
+  fitted.left = std::max(area.left(), std::min(outer.left, area.right() + 1 - shown_width));
+  fitted.top = std::max(area.top(), std::min(outer.top, area.bottom() + 1 - shown_height));
+  return fitted;
+}
+
+namespace {
+// The frame the desktop puts around a window (borders and caption bar together), as a shown
+// window of the program has it; the frame the windows were laid out for while none is shown.
+QSize DesktopFrame() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && dynamic_cast<WindowView*>(w))
+      return w->frameGeometry().size() - w->geometry().size();
+  }
+  return QSize(kFrameWidth, kFrameHeight);
+}
+}  // namespace
+
+void WindowView::FitToScreen() {
+  ui::Rect& r = model_->rect;
+  const QPoint at(r.left, r.top);
+  const QScreen* screen = QGuiApplication::screenAt(at);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const ui::Rect fitted = FittedToArea(r, area, DesktopFrame());
+  const bool larger = r.width > fitted.width || r.height > fitted.height;
+  if (!larger) return;  // a window that fits stays where the program put it
+  r = fitted;
 }
 
 void WindowView::ShowBalloon(QPoint at, const QString& text) {
@@ -203,6 +250,13 @@ void WindowView::LayOutClient() {
 
 void WindowView::closeEvent(QCloseEvent* event) {
   event->ignore();  // the model decides whether the window goes
+  if (Live()) ui::user::Close(*model_);
+}
+
+void WindowView::keyPressEvent(QKeyEvent* event) {
+  const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+  if (!escape || !model_->modal) return QWidget::keyPressEvent(event);
+  event->accept();
   if (Live()) ui::user::Close(*model_);
 }
 

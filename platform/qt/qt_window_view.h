@@ -28,6 +28,12 @@ class ClientArea : public QWidget {
   QPixmap picture_;
 };
 
+// The outer place and size (as the model keeps them: the frame the windows were laid out for
+// included) of a window fitted into the screen's free area, where the desktop's own frame is
+// `frame` (borders and caption bar together): no larger than the area, moved only as far as
+// it must to stand inside it.
+ui::Rect FittedToArea(const ui::Rect& outer, const QRect& area, QSize frame);
+
 class WindowView : public QWidget {
  public:
   explicit WindowView(ui::Window& w);
@@ -53,6 +59,9 @@ class WindowView : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Esc that no unit took (an open cell editor or list takes its own) closes a modal window as
+  // its close box does.
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -60,6 +69,8 @@ class WindowView : public QWidget {
   void AddMenuEntry(QMenu* menu, const ui::MenuDecl& entry);
   QAction* BindMenuAction(QAction* action, const char* name);
   void LayOutClient();
+  // Fits the model's window into the free area of its screen when it is larger.
+  void FitToScreen();
 
   ui::Window* model_;
   bool dead_ = false;

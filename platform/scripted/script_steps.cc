@@ -129,6 +129,11 @@ ScriptedPlatform& ScriptedPlatform::Refused() {
   return *this;
 }
 
+ScriptedPlatform& ScriptedPlatform::Optional() {
+  if (!steps_.empty()) steps_.back().optional = true;
+  return *this;
+}
+
 ScriptedPlatform& ScriptedPlatform::ExpectMessageBox(const std::string& text, int flags,
                                                      const std::string& title, int answer) {
   Step s;
@@ -139,6 +144,17 @@ ScriptedPlatform& ScriptedPlatform::ExpectMessageBox(const std::string& text, in
   s.title = title;
   s.answer = answer;
   return Queue(std::move(s));
+}
+
+ScriptedPlatform& ScriptedPlatform::ExpectOneOfMessageBoxes(const std::vector<std::string>& texts,
+                                                            int flags, const std::string& title,
+                                                            int answer) {
+  if (texts.empty()) Fail("a message box step without a text");
+  ExpectMessageBox(texts.front(), flags, title, answer);
+  Step& s = steps_.back();
+  s.other_texts.assign(texts.begin() + 1, texts.end());
+  for (const std::string& t : s.other_texts) s.what += " or " + Quoted(t);
+  return *this;
 }
 
 // ---- Performing ----
@@ -193,8 +209,12 @@ void ScriptedPlatform::CheckOutcome(const Step& step, bool done) {
 }
 
 void ScriptedPlatform::Verify() const {
-  if (steps_.empty()) return;
   std::string left;
-  for (const Step& s : steps_) left += "\n  " + s.what;
-  Fail(std::to_string(steps_.size()) + " step(s) left unused:" + left);
+  size_t unused = 0;
+  for (const Step& s : steps_) {
+    if (s.optional) continue;
+    left += "\n  " + s.what;
+    ++unused;
+  }
+  if (unused > 0) Fail(std::to_string(unused) + " step(s) left unused:" + left);
 }

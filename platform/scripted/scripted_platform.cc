@@ -2,6 +2,7 @@
 // from their queued answers, and the window realisation (nothing is drawn).
 #include "platform/scripted/scripted_platform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/dates.h"
@@ -59,12 +60,20 @@ void ScriptedPlatform::Fail(const std::string& message) { throw ScriptFailure(me
 int ScriptedPlatform::MessageBox(const std::string& text, int flags, const std::string& title) {
   message_boxes_.push_back({text, flags, title});
   std::string shown = Describe(text, flags, title);
+  const bool scripted =
+      !steps_.empty() && steps_.front().message_box && steps_.front().text == text;
+  if (!scripted && HasButton(flags, kPressOk) &&
+      std::find(allowed_.begin(), allowed_.end(), text) != allowed_.end())
+    return kPressOk;
   if (steps_.empty()) Fail("unexpected message box " + shown + ": the script has no steps left");
   Step step = steps_.front();
   if (!step.message_box) {
     Fail("unexpected message box " + shown + "; the script's next step is: " + step.what);
   }
-  if (step.text != text || !SameFlags(flags, step.flags) || step.title != title) {
+  const bool text_matches =
+      step.text == text ||
+      std::find(step.other_texts.begin(), step.other_texts.end(), text) != step.other_texts.end();
+  if (!text_matches || !SameFlags(flags, step.flags) || step.title != title) {
     Fail("message box " + shown + " shown, but the script expected message box " +
          Describe(step.text, step.flags, step.title));
   }
@@ -120,13 +129,16 @@ void ScriptedPlatform::Balloon(ui::Unit& tip, int x, int y, const std::string& t
   balloons_.push_back({tip.window->name, tip.name, text, x, y, icon});
 }
 
-int ScriptedPlatform::PrintGrid(ui::Unit& grid, bool preview) {
+int ScriptedPlatform::PrintGrid(ui::Unit& grid, bool preview,
+                                const std::function<std::string()>& new_file) {
   DateParts today = SplitDateTime(Now());
   PageSetup setup;
   setup.year = today.year;
   setup.month = today.month;
   setup.day = today.day;
   std::vector<Page> pages = grid.grid ? LayoutPages(*grid.grid, setup) : std::vector<Page>{};
-  prints_.push_back({grid.window->name, grid.name, preview, std::move(pages)});
-  return PopOr(print_answers_, 0);
+  const int answer = PopOr(print_answers_, 0);
+  const std::string file = answer == 3 ? new_file() : "";
+  prints_.push_back({grid.window->name, grid.name, preview, std::move(pages), file});
+  return answer == 3 && file.empty() ? 2 : answer;
 }

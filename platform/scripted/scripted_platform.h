@@ -46,11 +46,13 @@ class ScriptedPlatform : public Platform, public ui::Backend {
     std::string title;
     bool list_files;
   };
-  // A print or preview of a grid: the pages as they were laid out on A4.
+  // A print or preview of a grid: the pages as they were laid out on A4, and the file made for
+  // it when the answer was a print without a printer.
   struct PrintCall {
     std::string window, grid;
     bool preview;
     std::vector<Page> pages;
+    std::string file;
   };
   struct PopupCall {
     std::string window, menu;
@@ -131,15 +133,29 @@ class ScriptedPlatform : public Platform, public ui::Backend {
                         std::function<bool(ui::Unit&)> action);
   // The last queued step is expected to be refused (a hidden or disabled unit ...).
   ScriptedPlatform& Refused();
+  // The last queued step may be left unused: the program may end before it (after a message
+  // that one of ExpectOneOfMessageBoxes allowed closes the window, say).
+  ScriptedPlatform& Optional();
   // The program shows this message box next; the user presses `answer` (kPress...). The
   // task-modal bit (0x2000) that every shown box carries need not be in flags.
   ScriptedPlatform& ExpectMessageBox(const std::string& text, int flags = 0,
                                      const std::string& title = "信息：", int answer = kPressOk);
+  // The program shows one of these message boxes next (which one, message_boxes() tells), for
+  // a test that checks afterwards that what the box said agrees with the files.
+  ScriptedPlatform& ExpectOneOfMessageBoxes(const std::vector<std::string>& texts, int flags = 0,
+                                            const std::string& title = "信息：",
+                                            int answer = kPressOk);
+
+  // Message boxes with one of these texts may also come where the script does not expect them,
+  // each answered with OK (the script's own steps come first): for a run whose messages depend
+  // on where a fault falls. The test then checks message_boxes().
+  void AllowMessageBoxes(std::vector<std::string> texts) { allowed_ = std::move(texts); }
 
   // ---- Answers of the other dialogs (used in order; defaults when none is left) ----
   void AnswerRunProgram(bool started);         // default true
   void AnswerFolder(const std::string& path);  // default "" (cancelled)
-  // The answer of the next print or preview (0 done, 1 no printer, 2 failed; default 0);
+  // The answer of the next print or preview (0 done, 1 no printer, 2 failed, 3 printed into a
+  // new file for want of a printer: the program makes the file, which stays empty; default 0);
   // the pages are laid out and recorded in prints() whatever the answer.
   void AnswerPrint(int result);
 
@@ -188,19 +204,22 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   int ClientHeight(ui::Window& w) override;
   void Balloon(ui::Unit& tip, int x, int y, const std::string& text, int icon) override;
   void PlaySound(const ByteSet& wav, bool loop) override { ++sounds_; }
-  int PrintGrid(ui::Unit& grid, bool preview) override;
+  int PrintGrid(ui::Unit& grid, bool preview,
+                const std::function<std::string()>& new_file) override;
 
  private:
   struct Step {
     std::string what;
     bool message_box = false;
-    std::string text, title;  // message box
+    std::string text, title;               // message box
+    std::vector<std::string> other_texts;  // the message box may show one of these instead
     int flags = 0, answer = kPressOk;
     std::string window, unit;  // unit "" = the window itself
     std::function<bool(ui::Unit&)> on_unit;
     std::function<bool(ui::Window&)> on_window;
     std::function<void()> free;
     bool refused = false;
+    bool optional = false;
   };
 
   static std::string Where(const std::string& window, const std::string& unit) {
@@ -234,6 +253,7 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   std::vector<BalloonCall> balloons_;
   int sounds_ = 0;
   std::string focused_;
+  std::vector<std::string> allowed_;
 };
 
 // Runs body with the scripted platform installed as the platform and the windows' backend,

@@ -9,11 +9,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <initializer_list>
 
-#include "common/grid/grid_ops.h"
 #include "common/text.h"
-#include "ledger/contract_pick_dockets.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_window.h"
 #include "ledger/docket_entry.h"
 #include "ledger/main_window.h"
@@ -22,7 +20,7 @@
 #include "settlement/settlement_window.h"
 #include "tally/tally_records.h"
 #include "tally/tally_window.h"
-#include "tests/apps/qt_app_fixture.h"
+#include "tests/apps/clerk_fixture.h"
 #include "tests/platform/qt_clerk_keys.h"
 
 namespace {
@@ -30,44 +28,8 @@ namespace {
 using qtest::ClickCell;
 using qtest::ClickWidget;
 using qtest::CommitText;
-using qtest::PressKey;
 using qtest::TypeKeys;
-
-class ClerkInput : public qtapp::QtAppTest {
- protected:
-  // Opens the window shown and active, as the desktop gives it the keyboard.
-  static void OpenActive(const ui::WindowDecl& decl) {
-    Open(decl);
-    ui::SetWindowVisible(ui::WindowRef{decl.name}, true);
-    QWidget* window = WidgetOf(ui::WindowRef{decl.name});
-    ASSERT_NE(window, nullptr);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  }
-  template <ui::Kind K, typename T = QWidget>
-  static T* Widget(ui::Ref<K> ref) {
-    return qobject_cast<T*>(static_cast<QObject*>(U(ref).realisation));
-  }
-  static void Press(Qt::Key key) {
-    PressKey(key);
-    Settle();  // Return ends a cell's edit once the editor has seen the key
-  }
-  // Each count typed and ended with Return, as a clerk goes down a column.
-  static void TypeCounts(std::initializer_list<const char*> counts) {
-    for (const char* count : counts) {
-      TypeKeys(count);
-      Press(Qt::Key_Return);
-    }
-  }
-  // The contract's docket file written out and open, as the contract pick leaves it.
-  void PickFirstContract() {
-    ThreeContracts();
-    ASSERT_TRUE(SelectTable("合同"));
-    ASSERT_TRUE(GoToRecord(1));
-    PickedContract.record = 1;
-    ASSERT_TRUE(OpenPickedContractDockets());
-  }
-};
+using qtapp::ClerkInput;
 
 // 5⏎7⏎ fills two rows of the tally, as its help text says; from the last row of the left
 // group Return goes on to the right group's first count (the tally's cursor rule).
@@ -107,15 +69,20 @@ TEST_F(ClerkInput, TallyCountsTypedBeforeAnyClickAreKept) {
   EXPECT_EQ(GetGridCellData(T::TallyGrid, 1, 0), "0.8");
 }
 
-// 12.7 typed into the handling fee keeps 127, and the box says why the point is gone.
+// 12.5 typed into the handling fee keeps 12 (not 125), the fee of 600 m is that of 12 yuan a
+// tonne, and the box says why the point and the 5 are gone.
 TEST_F(ClerkInput, TheHandlingFeeBoxSaysWhatItRefuses) {
   using T = TallyWindow;
   OpenActive(TallyWindowDecl());
   auto* fee = Widget<ui::Kind::kEdit, QLineEdit>(T::HandlingFeeBox);
   ClickWidget(fee);
   fee->clear();
-  TypeKeys("12.7");
-  EXPECT_EQ(ui::GetText(T::HandlingFeeBox), "127");
+  TypeKeys("12.5");
+  EXPECT_EQ(ui::GetText(T::HandlingFeeBox), "12");
+  EXPECT_EQ(fee->text(), QString("12"));
+  ClickCell(Widget<ui::Kind::kGrid, QTableView>(T::TallyGrid), 26, 4);  // the 6 m class
+  TypeCounts({"100"});
+  EXPECT_EQ(ui::GetText(T::HandlingFeeLabel), "搬运费27.7元");  // 600 / 260 t × 12
   auto* balloon = fee->findChild<qtp::BalloonTip*>();
   ASSERT_NE(balloon, nullptr);
   EXPECT_TRUE(balloon->isVisible());
@@ -126,9 +93,7 @@ TEST_F(ClerkInput, TheHandlingFeeBoxSaysWhatItRefuses) {
 // next docket, and the return's negated quantity shows centred as well.
 TEST_F(ClerkInput, TheDocketTypedIsTheDocketStored) {
   using W = DocketEntryWindow;
-  PickFirstContract();
-  OpenActive(DocketEntryWindowDecl());
-  auto* grid = Widget<ui::Kind::kGrid, QTableView>(W::高级表格1);
+  QTableView* grid = OpenDocketEntry();
   ClickCell(grid, 1, 1);
   for (const char* quantity : {"1250", "860", "40", "", "3"}) {
     TypeKeys(quantity);

@@ -201,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(BothMethods, EndDates,
                          EndDatesName);
 
 // Amounts of eight and more digits print whole; their column takes width from the others so
-// that they keep at least two thirds of the page's text size.
+// that they keep at least two thirds of the page's text size. The statement's 23 px text
+// shrinks with its columns to the page: the deduction statement's 938 px of columns go into
+// the 674 px between its margins (100, 20) and its text to 16 px, so no amount may go below
+// 11 px; the cumulative one's 912 px go into 694 (margins 80, 20), its text to 17 px and the
+// least amount to 12 px.
 TEST_P(PrintedStatements, AmountsOfEightAndMoreDigitsPrintWholeAndLegible) {
   const std::vector<GridModel> grids = Statements({60}, 400, 3.5f);
   ASSERT_EQ(grids.size(), 1u);
@@ -209,9 +213,11 @@ TEST_P(PrintedStatements, AmountsOfEightAndMoreDigitsPrintWholeAndLegible) {
   long declared = 0;
   for (int c = 0; c < g.cols(); ++c) declared += g.ColumnWidth(c);
   const auto& margins = g.settings.page_options;
-  const double scale =
-      std::min(1.0, (PageSetup{}.width - margins[0] - margins[2]) / double(declared));
-  const int legible = (static_cast<int>(23 * scale) * 2 + 2) / 3;
+  ASSERT_EQ(declared, cumulative_ ? 912 : 938);
+  ASSERT_EQ(margins[0], cumulative_ ? 80 : 100);
+  ASSERT_EQ(margins[2], 20);
+  ASSERT_EQ(PageSetup{}.width, 794);
+  const int legible = cumulative_ ? 12 : 11;
   const GridPages pages(g, PageSetup{}, measure_);
   int long_amounts = 0;
   for (int i = 0; i < pages.count(); ++i) {

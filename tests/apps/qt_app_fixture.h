@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QTableView>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,8 @@
 #include "common/files.h"
 #include "common/table/table.h"
 #include "common/ui/ui.h"
+#include "ledger/contract_pick_dockets.h"
+#include "ledger/docket_entry.h"
 #include "ledger/program_state.h"
 #include "platform/qt/qt_platform.h"
 #include "tests/platform/qt_fixture.h"
@@ -137,10 +141,38 @@ class QtAppTest : public ::testing::Test {
     AddContract("滨江路桥梁加固工程", 3, MakeDateTime(2024, 2, 20), {});
   }
 
+  // The contract's docket file written out and open, as the contract pick leaves it.
+  void PickFirstContract() {
+    ThreeContracts();
+    ASSERT_TRUE(SelectTable("合同"));
+    ASSERT_TRUE(GoToRecord(1));
+    PickedContract.record = 1;
+    ASSERT_TRUE(OpenPickedContractDockets());
+  }
+  // Docket entry on the first contract, open and active; the table of its quantity grid.
+  QTableView* OpenDocketEntry() {
+    PickFirstContract();
+    OpenActive(DocketEntryWindowDecl());
+    return Widget<ui::Kind::kGrid, QTableView>(DocketEntryWindow::高级表格1);
+  }
   // Opens the window without waiting for it; the window is left open.
   static void Open(const ui::WindowDecl& decl) {
     ASSERT_TRUE(ui::LoadWindow(decl, false));
     Settle();
+  }
+  // Opens the window shown and active, as the desktop gives it the keyboard.
+  static void OpenActive(const ui::WindowDecl& decl) {
+    Open(decl);
+    ui::SetWindowVisible(ui::WindowRef{decl.name}, true);
+    QWidget* window = WidgetOf(ui::WindowRef{decl.name});
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+  // The unit's widget (or menu action) as that Qt class.
+  template <ui::Kind K, typename T = QWidget>
+  static T* Widget(ui::Ref<K> ref) {
+    return qobject_cast<T*>(static_cast<QObject*>(U(ref).realisation));
   }
   static QWidget* WidgetOf(ui::WindowRef w) {
     ui::Window* window = ui::FindWindow(w);

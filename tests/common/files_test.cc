@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -123,7 +124,7 @@ TEST_F(FilesTest, CopyGoesInPiecesAndReplacesTheTargetDurably) {
     {
       ScopedFaultEnv env;
       env->FailWrite(n);
-      ok = CopyDiskFile(dir_.File("合同.rdt"), dir_.File("copy.rdt"));
+      ok = static_cast<bool>(CopyDiskFile(dir_.File("合同.rdt"), dir_.File("copy.rdt")));
     }
     std::vector<std::string> names;
     ASSERT_TRUE(PosixEnv()->ListDirectory(dir_.path(), &names));
@@ -135,7 +136,7 @@ TEST_F(FilesTest, CopyGoesInPiecesAndReplacesTheTargetDurably) {
   EXPECT_EQ(ReadFileToBinary(dir_.File("copy.rdt")), big);
   CopyWatch watch;
   SetCurrentEnv(&watch);
-  bool copied = CopyDiskFile(dir_.File("合同.rdt"), dir_.File("copy2.rdt"));
+  bool copied = static_cast<bool>(CopyDiskFile(dir_.File("合同.rdt"), dir_.File("copy2.rdt")));
   SetCurrentEnv(nullptr);
   ASSERT_TRUE(copied);
   EXPECT_EQ(ReadFileToBinary(dir_.File("copy2.rdt")), big);
@@ -241,6 +242,47 @@ TEST_F(FilesTest, TheTemporaryFolderIsTheUsersOwn) {
   EXPECT_EQ(GetSpecialFolder(11), fallback + "/");
   std::filesystem::remove(fallback);
   EXPECT_EQ(GetSpecialFolder(5), "");
+}
+
+// The ledger, the settings file with the password and the backups are the user's alone: every
+// file and folder the programs make is closed to others whatever the umask lets through, and a
+// file written anew in place of one that others could read is closed too.
+TEST_F(FilesTest, WhatTheProgramsMakeIsTheUsersAlone) {
+  const mode_t umask_before = umask(0);
+  const std::string older = dir_.File("旧配置.ini");
+  std::ofstream(older) << "[用户设置]";
+  ASSERT_EQ(chmod(older.c_str(), 0644), 0);
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+    std::string path;
+    mode_t mode;
+  } cases[] = {
+      {"a durable write",
+       [&] { return bool(WriteBinaryToFile(dir_.File("合同.rdb"), Bytes("x"))); },
+       dir_.File("合同.rdb"), 0600},
+      {"a working copy",
+       [&] {
+         return bool(
+             WriteBinaryToFile(dir_.File("出租数据.rdb"), Bytes("x"), Durability::kScratch));
+       },
+       dir_.File("出租数据.rdb"), 0600},
+      {"a copy",
+       [&] { return bool(CopyDiskFile(dir_.File("合同.rdb"), dir_.File("合同副本.rdb"))); },
+       dir_.File("合同副本.rdb"), 0600},
+      {"a file written anew over one others could read",
+       [&] { return bool(WriteBinaryToFile(older, Bytes("[用户设置]"))); }, older, 0600},
+      {"a folder", [&] { return MakeDirectory(dir_.File("租赁数据备份")); },
+       dir_.File("租赁数据备份"), 0700},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make());
+    struct stat st;
+    ASSERT_EQ(stat(c.path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.mode);
+  }
+  umask(umask_before);
 }
 
 TEST_F(FilesTest, BrowseForFolderAsksThePlatform) {

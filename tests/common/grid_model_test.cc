@@ -25,7 +25,7 @@ TEST(GridCellData, FormatsNumbersAsTheGridShowsThem) {
       {-0.0f, "0"},
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(g.SetCellData(1, 1, 1, c.v));
+    EXPECT_TRUE(g.SetCellData(1, 1, c.v));
     EXPECT_EQ(g.CellText(1, 1), c.text);
   }
 }
@@ -33,8 +33,8 @@ TEST(GridCellData, FormatsNumbersAsTheGridShowsThem) {
 TEST(GridCellData, OutsideTheGridFailsAndChangesNothing) {
   GridModel g = MakeGrid(2, 2);
   GridModel before = g;
-  EXPECT_FALSE(g.SetCellData(2, 0, 1, 1.5));
-  EXPECT_FALSE(g.SetCellData(0, -1, 1, 1.5));
+  EXPECT_FALSE(g.SetCellData(2, 0, 1.5));
+  EXPECT_FALSE(g.SetCellData(0, -1, 1.5));
   EXPECT_FALSE(g.SetText(0, 2, "x"));
   EXPECT_FALSE(g.SetColumnWidth(2, 50));
   EXPECT_FALSE(g.SetColumnType(5, 2));

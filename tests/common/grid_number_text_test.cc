@@ -24,7 +24,7 @@ std::string Printf(const char* format, double v) {
 
 std::string CellTextOf(const Value& v) {
   GridModel g(2, 2, GridFont{});
-  EXPECT_TRUE(g.SetCellData(1, 1, 1, v));
+  EXPECT_TRUE(g.SetCellData(1, 1, v));
   return g.CellText(1, 1);
 }
 

@@ -2,13 +2,29 @@
 // failure messages and the pages it captured.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+
+#include "common/dates.h"
 #include "common/files.h"
 #include "tests/common/grid_window.h"
+#include "tests/common/scratch_folder.h"
+#include "tests/common/variables_env.h"
 
 namespace {
 
 using GridPrintTest = GridWindowTest;
 constexpr ui::GridRef kGrid = 表格窗口::高级表格1;
+const DateTime kPrintedAt = MakeDateTime(2026, 12, 12, 14, 30, 5);
+
+// A desk whose home is the folder: no configuration folder of its own, no documents variable.
+std::map<std::string, std::optional<std::string>> Desk(const ScratchFolder& dir) {
+  return {{"HOME", dir.path()}, {"XDG_CONFIG_HOME", std::nullopt},
+          {"XDG_DOCUMENTS_DIR", std::nullopt}};
+}
 
 size_t CountTexts(const Page& p, const std::string& text) {
   size_t n = 0;
@@ -22,26 +38,31 @@ std::vector<int> HeadingAnd(int first, int last) {
   return rows;
 }
 
-// Failures show their message and report false; a print into the run folder's file for want
-// of a printer says where the file is.
+// Failures show their message and report false; a print into a file for want of a printer
+// says which file it is.
 TEST_F(GridPrintTest, FailuresAndPrintsToAFileShowTheirMessage) {
+  ScratchFolder dir;
+  const VariablesEnv env(Desk(dir));
   struct Case {
     int answer;
     std::string message;  // empty: none
     int flags;
     const char* title;
   };
-  const std::string file = "没有安装打印机，表格已打印到文件：" + GridPrintFile();
+  const std::string file = "没有安装打印机，表格已打印到文件：" + dir.path() + "/表格-2026年12月12日14时30分";
   const Case cases[] = {{0, "", 0, ""},
                         {1, "打印机初始化出错,请检查打印设置!", 16, "错误"},
                         {2, "打印表格出错,请检查打印设置或稍候重试!", 16, "错误"},
                         {3, file, 64, "信息："}};
-  ASSERT_EQ(GridPrintFile(), GetRunDirectory() + "/grid.pdf");
   for (bool preview : {false, true}) {
     for (const Case& c : cases) {
       ScriptedPlatform script;
+      script.SetNow(kPrintedAt);
       script.AnswerPrint(c.answer);
-      if (!c.message.empty()) script.ExpectMessageBox(c.message, c.flags, c.title);
+      const std::string copy = preview ? "(2)" : "";
+      if (!c.message.empty()) {
+        script.ExpectMessageBox(c.message + (c.answer == 3 ? copy + ".pdf" : ""), c.flags, c.title);
+      }
       std::string failure;
       bool printed = false;
       ASSERT_TRUE(RunScripted(
@@ -62,12 +83,106 @@ TEST_F(GridPrintTest, FailuresAndPrintsToAFileShowTheirMessage) {
   }
 }
 
+// Each print without a printer is a file of its own in the documents folder, named after the
+// print (the name the program gave it, else its title) and the minute it was made; a second
+// print of the same name in the same minute never overwrites the first. A name is made fit for
+// a file name; where no file can be made the print fails and says so.
+TEST_F(GridPrintTest, EveryPrintWithoutAPrinterIsAFileOfItsOwn) {
+  ScratchFolder dir;
+  std::filesystem::create_directories(dir.File(".config"));
+  std::filesystem::create_directories(dir.File("文档"));
+  std::ofstream(dir.File(".config/user-dirs.dirs")) << "XDG_DOCUMENTS_DIR=\"$HOME/文档\"\n";
+  const VariablesEnv env(Desk(dir));
+  const std::string long_name(100, 'x');
+  const std::string chinese_name = std::string(2, 'y') + [] {
+    std::string s;
+    for (int i = 0; i < 100; ++i) s += "租";  // 300 bytes
+    return s;
+  }();
+  const struct {
+    std::string title, name;  // set before the print ("" none)
+    DateTime at;
+    std::string file;         // made in 文档
+  } prints[] = {
+      {"", "墨川租赁站租金计算清单-华东建设", kPrintedAt,
+       "墨川租赁站租金计算清单-华东建设-2026年12月12日14时30分.pdf"},
+      {"", "墨川租赁站租金计算清单-城南小学", kPrintedAt,
+       "墨川租赁站租金计算清单-城南小学-2026年12月12日14时30分.pdf"},
+      {"", "墨川租赁站租金计算清单-华东建设", kPrintedAt,
+       "墨川租赁站租金计算清单-华东建设-2026年12月12日14时30分(2).pdf"},
+      {"", "墨川租赁站租金计算清单-华东建设", kPrintedAt,
+       "墨川租赁站租金计算清单-华东建设-2026年12月12日14时30分(3).pdf"},
+      {"", "墨川租赁站租金计算清单-华东建设", MakeDateTime(2026, 12, 12, 14, 31, 0),
+       "墨川租赁站租金计算清单-华东建设-2026年12月12日14时31分.pdf"},
+      {"北区出入库对账单", "", kPrintedAt, "北区出入库对账单-2026年12月12日14时30分.pdf"},
+      {"", "", MakeDateTime(2027, 1, 2, 8, 5, 0), "表格-2027年1月2日8时5分.pdf"},
+      {"", "A/B 工地\t二期", kPrintedAt, "A_B 工地_二期-2026年12月12日14时30分.pdf"},
+      {"", "..隐藏", kPrintedAt, "隐藏-2026年12月12日14时30分.pdf"},
+  };
+  for (const auto& p : prints) {
+    SCOPED_TRACE(p.file);
+    ScriptedPlatform script;
+    script.SetNow(p.at);
+    script.AnswerPrint(3);
+    script.ExpectMessageBox("没有安装打印机，表格已打印到文件：" + dir.File("文档/" + p.file), 64);
+    std::string failure;
+    ASSERT_TRUE(RunScripted(
+        script,
+        [&] {
+          ui::LoadStartWindow(GridWindowDecl());
+          if (!p.title.empty()) SetGridPrintTitle(kGrid, p.title, "黑体");
+          if (!p.name.empty()) SetGridPrintFileName(kGrid, p.name);
+          EXPECT_TRUE(PrintGrid(kGrid));
+        },
+        &failure))
+        << failure;
+    ASSERT_EQ(script.prints().size(), 1u);
+    EXPECT_EQ(script.prints()[0].file, dir.File("文档/" + p.file));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("文档/" + p.file)));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("文档")),
+                          std::filesystem::directory_iterator()),
+            static_cast<long>(std::size(prints)));
+
+  // Names too long for a file name are cut at a character.
+  for (const std::string& name : {long_name + long_name + long_name, chinese_name}) {
+    ScriptedPlatform script;
+    script.SetNow(kPrintedAt);
+    std::string made;
+    ASSERT_TRUE(RunScripted(script, [&] { made = NewPrintFile(name); }, &failure_)) << failure_;
+    const std::string base = std::filesystem::path(made).filename().string();
+    EXPECT_LE(base.size(), 255u);
+    EXPECT_TRUE(base.ends_with("-2026年12月12日14时30分.pdf")) << base;
+    EXPECT_EQ(name.rfind(base.substr(0, base.find("-2026")), 0), 0u) << base;
+    EXPECT_TRUE(std::filesystem::exists(made));
+  }
+
+  // A folder where no file can be made: nothing printed, and the print says it failed.
+  struct NoNewFiles : VariablesEnv {
+    using VariablesEnv::VariablesEnv;
+    std::unique_ptr<File> Open(const std::string& path, OpenMode mode) override {
+      return mode == OpenMode::kCreateNew ? nullptr : VariablesEnv::Open(path, mode);
+    }
+  } refusing(Desk(dir));
+  ScriptedPlatform script;
+  script.AnswerPrint(3);
+  script.ExpectMessageBox("打印表格出错,请检查打印设置或稍候重试!", 16, "错误");
+  ASSERT_TRUE(RunScripted(
+      script,
+      [&] {
+        ui::LoadStartWindow(GridWindowDecl());
+        EXPECT_FALSE(PrintGrid(kGrid));
+      },
+      &failure_))
+      << failure_;
+  EXPECT_EQ(script.prints()[0].file, "");
+}
+
 TEST_F(GridPrintTest, AHundredRowGridIsCapturedOnA4WithTheTitleOnTheFirstPage) {
   ASSERT_TRUE(RunGrid([] {
     SetGridRowCount(kGrid, 100);
     SetGridColumnCount(kGrid, 10);
-    for (int r = 0; r < 100; ++r)
-      SetGridCellData(kGrid, r, 0, kCellContent, Value("r" + std::to_string(r)));
+    for (int r = 0; r < 100; ++r) SetGridCellData(kGrid, r, 0, Value("r" + std::to_string(r)));
     SetGridPrintTitle(kGrid, "北区租金计算清单", "黑体");
     SetGridPrintDatePosition(kGrid, 1);
     SetGridPageNumberPosition(kGrid, 2);
@@ -96,7 +211,7 @@ TEST_F(GridPrintTest, PagesAreCapturedEvenWhenPrintingFails) {
   script_.AnswerPrint(2);
   script_.ExpectMessageBox("打印表格出错,请检查打印设置或稍候重试!", 16, "错误");
   ASSERT_TRUE(RunGrid([] {
-    SetGridCellData(kGrid, 1, 1, kCellContent, Value(std::string("甲")));
+    SetGridCellData(kGrid, 1, 1, Value(std::string("甲")));
     EXPECT_FALSE(PrintGrid(kGrid));
   })) << failure_;
   ASSERT_EQ(script_.prints().size(), 1u);

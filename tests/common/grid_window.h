@@ -3,7 +3,7 @@
 // fixture that opens it against the script.
 #include <string>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "tests/common/ui_fixture.h"
 
 struct 表格窗口 {
@@ -26,8 +26,7 @@ inline void OnChanged(const ui::EventArgs& a) {
   constexpr ui::GridRef g = 表格窗口::高级表格1;
   Note("changed " + At(a) + " " + GetGridCellData(g, a.row, a.col) + " cursor " +
        std::to_string(GetGridCursorRow(g)) + "," + std::to_string(GetGridCursorColumn(g)));
-  if (a.col == 2)
-    SetGridCellData(g, a.row, 3, kCellContent, Value(GetGridCellData(g, a.row, 2) + "!"));
+  if (a.col == 2) SetGridCellData(g, a.row, 3, Value(GetGridCellData(g, a.row, 2) + "!"));
 }
 inline void OnChoice(const ui::EventArgs& a) { Note("choice " + At(a) + " " + a.text); }
 inline void OnChar(const ui::EventArgs& a) { Note("char " + std::to_string(a.code)); }

@@ -227,6 +227,53 @@ TEST_F(IniTest, NamesGbkLacksStillMatchWhatWasWritten) {
   EXPECT_EQ(Utf8FileText(ini_), "[s?]\nk=2\n");
 }
 
+// A name that is not UTF-8 is no text of the programs: its bytes would read back as the '?' of
+// a section or key GBK lacks (or as another character), so it names nothing. Writing by it
+// changes no byte and reading by it gives the default, whatever the file holds.
+TEST_F(IniTest, ANameThatIsNotUtf8NamesNothing) {
+  const std::string before = "[?]\n?=1\n[s]\nk=2\n\xB0\xA1=3\n";
+  const char* const names[] = {"\xAA\xBC", "\xFF", "\xB0\xA1", "用\xE6"};
+  for (const char* name : names) {
+    SCOPED_TRACE(testing::PrintToString(std::string(name)));
+    WriteRaw(ini_, before);
+    EXPECT_EQ(ReadIniItem(ini_, name, "?", "def"), "def");
+    EXPECT_EQ(ReadIniItem(ini_, "s", name, "def"), "def");
+    EXPECT_FALSE(WriteIniItem(ini_, name, std::nullopt, std::nullopt));
+    EXPECT_FALSE(WriteIniItem(ini_, name, "k", "v"));
+    EXPECT_FALSE(WriteIniItem(ini_, "s", name, "v"));
+    EXPECT_FALSE(WriteIniItem(ini_, "s", name, std::nullopt));
+    EXPECT_FALSE(WriteIniItems(ini_, "s", {{"k", "3"}, {name, "v"}}));
+    const ByteSet b = ReadFileToBinary(ini_);
+    EXPECT_EQ(std::string(b.begin(), b.end()), before);
+  }
+}
+
+// Several items go in with one replacement of the file, in order, or none does.
+TEST_F(IniTest, SeveralItemsAreWrittenAllOrNone) {
+  ASSERT_TRUE(WriteIniItem(ini_, "用户设置", "密码", "old"));
+  ASSERT_TRUE(
+      WriteIniItems(ini_, "用户设置", {{"用户名", "张三"}, {"单位名称", "永安"}, {"密码", "新"}}));
+  EXPECT_EQ(Utf8FileText(ini_), "[用户设置]\n密码=新\n用户名=张三\n单位名称=永安\n");
+  EXPECT_FALSE(WriteIniItems(ini_, "用户设置", {{"用户名", "李四"}, {"k=1", "v"}}));
+  EXPECT_FALSE(WriteIniItems(ini_, "a]b", {{"用户名", "李四"}}));
+  EXPECT_EQ(ReadIniItem(ini_, "用户设置", "用户名"), "张三");
+  int writes = 0;
+  {
+    ScopedFaultEnv env;
+    ASSERT_TRUE(WriteIniItems(ini_, "用户设置", {{"用户名", "李四"}, {"单位名称", "宏达"}}));
+    writes = env->writes();
+  }
+  for (int n = 1; n <= writes; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(WriteIniItems(ini_, "用户设置", {{"用户名", "张三"}, {"单位名称", "永安"}}));
+    ScopedFaultEnv env;
+    env->FailWrite(n);
+    EXPECT_FALSE(WriteIniItems(ini_, "用户设置", {{"用户名", "李四"}, {"单位名称", "宏达"}}));
+    EXPECT_EQ(ReadIniItem(ini_, "用户设置", "用户名") + ReadIniItem(ini_, "用户设置", "单位名称"),
+              "张三永安");
+  }
+}
+
 TEST_F(IniTest, GbkSecondBytesAreNotTakenForBrackets) {
   const std::string bracket = FromGbk("\x81\x5D");  // its second byte is ']'
   ASSERT_EQ(GetTextLength(bracket), 2);

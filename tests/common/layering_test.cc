@@ -1,7 +1,10 @@
 // The folders keep their layers: common/ at the bottom reaches the system only through its
 // seams (the file seam common/env*.cc, the platform seam common/platform.cc), and the folders
-// on it (ledger/, settlement/, tally/, platform/) include nothing of each other. Every source
-// line is read as text; a line's "//" comment does not count.
+// on it (ledger/, settlement/, tally/, platform/) include nothing of each other. Inside
+// common/, the grid (common/grid: the model, its save file, its pages) knows no window: the
+// window framework (common/ui) builds grid units on it and holds the grid operations, and the
+// record tables know neither. Every source line is read as text; a line's "//" comment does
+// not count.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +12,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/common/scratch_folder.h"
 
 namespace {
 
@@ -20,11 +25,10 @@ struct Rule {
   std::vector<std::string> seams;      // file name prefixes (relative) that may hold them
 };
 
-// The code lines of the folder's .h and .cc files that hold a forbidden text, as
+// The code lines of the folder's .h and .cc files under root that hold a forbidden text, as
 // "file:line: text".
-std::vector<std::string> Offenders(const Rule& rule) {
+std::vector<std::string> Offenders(const Rule& rule, const fs::path& root = RENT_SOURCE_DIR) {
   std::vector<std::string> out;
-  const fs::path root = RENT_SOURCE_DIR;
   for (const auto& entry : fs::recursive_directory_iterator(root / rule.folder)) {
     const fs::path& p = entry.path();
     if (!entry.is_regular_file() || (p.extension() != ".cc" && p.extension() != ".h")) continue;
@@ -60,6 +64,8 @@ TEST(Layering, EveryFolderKeepsToItsLayer) {
       {"common",
        {std::begin(kSystemCalls), std::end(kSystemCalls)},
        {"common/env", "common/platform.cc"}},
+      {"common/grid", IncludesOf({"common/ui"}), {}},
+      {"common/table", IncludesOf({"common/ui", "common/grid"}), {}},
       {"ledger", IncludesOf({"platform", "settlement", "tally"}), {}},
       {"settlement", IncludesOf({"platform", "ledger", "tally"}), {}},
       {"tally", IncludesOf({"platform", "ledger", "settlement"}), {}},
@@ -71,6 +77,28 @@ TEST(Layering, EveryFolderKeepsToItsLayer) {
     for (const std::string& line : found) listed += "\n  " + line;
     EXPECT_TRUE(found.empty()) << rule.folder << "/ reaches past its layer:" << listed;
   }
+}
+
+// The check itself: a wrong-way include is found in a .h or .cc file at any depth of the
+// folder, not in a comment or another kind of file; the way down is found only by a rule
+// that forbids it.
+TEST(Layering, AWrongWayIncludeIsFound) {
+  const ScratchFolder scratch;
+  const fs::path root = scratch.path();
+  const auto put = [&](const std::string& file, const std::string& text) {
+    fs::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << text;
+  };
+  put("common/ui/window.cc", "#include \"common/grid/grid_model.h\"\n");
+  put("common/grid/model.cc", "// #include \"common/ui/ui.h\" was here\n#include <map>\n");
+  put("common/grid/page/deep.h", "#pragma once\n#include \"common/ui/ui.h\"  // wrong way\n");
+  put("common/grid/notes.txt", "#include \"common/ui/ui.h\"\n");
+  const Rule grid_below_ui{"common/grid", IncludesOf({"common/ui"}), {}};
+  const Rule ui_below_grid{"common/ui", IncludesOf({"common/grid"}), {}};
+  EXPECT_EQ(Offenders(grid_below_ui, root),
+            std::vector<std::string>{
+                "common/grid/page/deep.h:2: #include \"common/ui/ui.h\"  // wrong way"});
+  EXPECT_EQ(Offenders(ui_below_grid, root).size(), 1u);
 }
 
 }  // namespace

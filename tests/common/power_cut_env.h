@@ -6,8 +6,9 @@
 //   - each piece of an unsynced write that falls in one 512-byte sector of the file, and each
 //     unsynced truncation, independently (a write cut at a sector boundary is a torn write);
 //     a lost piece past the end of the file may still have made the file longer, with zeros;
-//   - of each folder's unsynced name changes (files made, renamed, removed, folders made) a
-//     prefix, in order, as a journalling file system keeps them.
+//   - of each folder's unsynced name changes (files made, renamed, removed, folders made,
+//     renamed with what they hold, removed) a prefix, in order, as a journalling file system
+//     keeps them.
 // CutReplay then restores such states one by one into a check folder and compares what the
 // files hold with the outcomes a run's acknowledged steps allow.
 #include <gtest/gtest.h>
@@ -77,6 +78,21 @@ struct Image {
 inline bool Under(const std::string& folder, const std::string& path) {
   return path.size() > folder.size() + 1 && path.compare(0, folder.size(), folder) == 0 &&
          path[folder.size()] == '/';
+}
+
+// Gives every key under folder `from` the same place under folder `to`.
+template <typename Map>
+void MoveUnder(Map* names, const std::string& from, const std::string& to) {
+  Map moved;
+  for (auto it = names->begin(); it != names->end();) {
+    if (!Under(from, it->first)) {
+      ++it;
+      continue;
+    }
+    moved.emplace(to + it->first.substr(from.size()), std::move(it->second));
+    it = names->erase(it);
+  }
+  for (auto& entry : moved) (*names)[entry.first] = std::move(entry.second);
 }
 
 // The files and folders under folder as they are on disk now.
@@ -240,7 +256,17 @@ class PowerCutEnv : public EnvWrapper {
       if (op.kind == kLink) names[op.path] = op.inode;
       if (op.kind == kUnlink) names.erase(op.path);
       if (op.kind == kFolder) image.folders.insert(op.path);
-      if (op.kind == kRename && names.count(op.path)) {
+      if (op.kind == kRemoveFolder) image.folders.erase(op.path);
+      if (op.kind == kRename && image.folders.count(op.path)) {
+        std::set<std::string> inside;
+        for (const std::string& f : image.folders)
+          if (Under(op.path, f)) inside.insert(f);
+        for (const std::string& f : inside) image.folders.erase(f);
+        image.folders.erase(op.path);
+        image.folders.insert(op.to);
+        for (const std::string& f : inside) image.folders.insert(op.to + f.substr(op.path.size()));
+        MoveUnder(&names, op.path, op.to);
+      } else if (op.kind == kRename && names.count(op.path)) {
         names[op.to] = names[op.path];
         names.erase(op.path);
       }
@@ -289,12 +315,22 @@ class PowerCutEnv : public EnvWrapper {
     return true;
   }
   bool Rename(const std::string& from, const std::string& to) override {
+    const bool folder = EnvWrapper::IsDirectory(from);
     if (!EnvWrapper::Rename(from, to)) return false;
     if (Under(folder_, to)) {
-      names_[to] = names_[from];
-      names_.erase(from);
+      if (folder) {
+        MoveUnder(&names_, from, to);
+      } else {
+        names_[to] = names_[from];
+        names_.erase(from);
+      }
       Add({kRename, -1, 0, {}, from, to});
     }
+    return true;
+  }
+  bool RemoveDirectory(const std::string& p) override {
+    if (!EnvWrapper::RemoveDirectory(p)) return false;
+    if (Under(folder_, p)) Add({kRemoveFolder, -1, 0, {}, p, ""});
     return true;
   }
   bool SyncDirectory(const std::string& p) override {
@@ -304,7 +340,17 @@ class PowerCutEnv : public EnvWrapper {
   }
 
  private:
-  enum Kind { kWrite, kTruncate, kSync, kLink, kUnlink, kRename, kFolder, kSyncFolder };
+  enum Kind {
+    kWrite,
+    kTruncate,
+    kSync,
+    kLink,
+    kUnlink,
+    kRename,
+    kFolder,
+    kRemoveFolder,
+    kSyncFolder
+  };
   struct Op {
     Kind kind;
     int inode;
@@ -345,7 +391,8 @@ class PowerCutEnv : public EnvWrapper {
   }
   void Add(Op op) { ops_.push_back(std::move(op)); }
   static bool IsNameChange(const Op& op) {
-    return op.kind == kLink || op.kind == kUnlink || op.kind == kRename || op.kind == kFolder;
+    return op.kind == kLink || op.kind == kUnlink || op.kind == kRename || op.kind == kFolder ||
+           op.kind == kRemoveFolder;
   }
   std::string Folder(size_t i) const {
     return ParentFolder(ops_[i].kind == kRename ? ops_[i].to : ops_[i].path);

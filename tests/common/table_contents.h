@@ -34,31 +34,46 @@ inline std::string DocketsOf(const ByteSet& bytes, const std::string& scratch) {
   return out.str();
 }
 
-// Every record of the table in folder: its fields in order, byte sets by their dockets (a
-// docket table) or their bytes.
-inline std::string ReadTable(const std::string& folder, const std::string& name, bool dockets) {
-  if (!OpenTable(folder + "/" + name, "读")) return name + " does not open";
-  std::ostringstream out;
-  out << name << ": " << GetRecordCount() << " records\n";
-  std::vector<std::pair<int, ByteSet>> sets;
+// Every record of the table at path, one text each: its fields in order, then its byte sets
+// by their dockets (a docket table, read by way of the scratch file) or their bytes. False when
+// the table does not open.
+inline bool RecordTexts(const std::string& path, bool dockets, const std::string& scratch,
+                        std::vector<std::string>* records) {
+  records->clear();
+  if (!OpenTable(path, "读")) return false;
+  std::vector<std::vector<ByteSet>> sets;
   for (int r = 1; r <= GetRecordCount(); ++r) {
     GoToRecord(r);
+    std::ostringstream out;
+    sets.emplace_back();
     for (int f = 1; f <= GetFieldCount(); ++f) {
       Value v;
       if (!ReadFieldChecked(f, &v)) out << "[unreadable] ";
       if (const ByteSet* b = std::get_if<ByteSet>(&v)) {
-        sets.emplace_back(r, *b);
+        sets.back().push_back(*b);
         out << "<set " << b->size() << "> ";
       } else {
         out << ToText(v) << " ";
       }
     }
-    out << "\n";
+    records->push_back(out.str());
   }
   CloseTable("读");
-  for (const auto& [r, b] : sets)
-    out << "  " << r << ": " << (dockets ? DocketsOf(b, folder + "/读单据.rdb") : Digest(b))
-        << "\n";
+  for (size_t r = 0; r < sets.size(); ++r)
+    for (const ByteSet& b : sets[r])
+      (*records)[r] += "\n  " + (dockets ? DocketsOf(b, scratch) : Digest(b));
+  return true;
+}
+
+// Every record of the table in folder: its fields in order, byte sets by their dockets (a
+// docket table) or their bytes.
+inline std::string ReadTable(const std::string& folder, const std::string& name, bool dockets) {
+  std::vector<std::string> records;
+  if (!RecordTexts(folder + "/" + name, dockets, folder + "/读单据.rdb", &records))
+    return name + " does not open";
+  std::ostringstream out;
+  out << name << ": " << records.size() << " records\n";
+  for (const std::string& r : records) out << r << "\n";
   return out.str();
 }
 

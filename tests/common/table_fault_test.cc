@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iostream>
 
 #include "tests/common/fault_env.h"
+#include "tests/common/fault_sweep.h"
 #include "tests/common/table_test_util.h"
 
 namespace {
@@ -23,51 +25,45 @@ class TableFaultTest : public TableTest {
     rdt_ = FileBytes(Path("合同.rdt"));
   }
   void RestoreBaseline() {
+    CloseAllTables();
     PutFile(Path("合同.rdb"), rdb_);
     PutFile(Path("合同.rdt"), rdt_);
   }
-  // Every record's number and byte set, read through the real file system.
-  std::vector<std::pair<int32_t, ByteSet>> Contents() {
-    std::vector<std::pair<int32_t, ByteSet>> out;
-    EXPECT_TRUE(OpenTable(Path("合同.rdb"), "check"));
-    for (int r = 1; r <= GetRecordCount(); ++r) {
-      GoToRecord(r);
-      Value v;
-      EXPECT_TRUE(ReadFieldChecked("数据", &v)) << "record " << r;
-      out.emplace_back(std::get<int32_t>(ReadField("合同号")), std::get<ByteSet>(v));
-    }
-    CloseAllTables();
-    return out;
+  // What the last table operation told its caller.
+  static fault_sweep::Said Said(bool ok) {
+    if (ok) return fault_sweep::Said::kDone;
+    return LastOutcomeUnknown() ? fault_sweep::Said::kUnknown : fault_sweep::Said::kFailed;
   }
-  // Runs op with writes stopping from the n-th on, for every n until op goes through; after
-  // each stop the files must hold either the contents before or the contents after.
-  void CrashAtEveryWrite(const std::function<bool()>& op) {
+  std::vector<std::string> Records() { return fault_sweep::FreshRecords(Path("合同.rdb"), false); }
+
+  // The fault table of op on the baseline: after each case the table holds what op reported.
+  // Returns the number of cases.
+  int SweepEveryCall(const std::function<bool()>& op) {
+    return SweepEveryCall([&op] { return Said(op()); });
+  }
+  int SweepEveryCall(const std::function<fault_sweep::Said()>& op) {
     RestoreBaseline();
-    auto before = Contents();
-    RestoreBaseline();
-    ASSERT_TRUE(OpenTable(Path("合同.rdb"), "合同"));
-    ASSERT_TRUE(op());
-    CloseAllTables();
-    auto after = Contents();
-    for (int n = 1;; ++n) {
-      SCOPED_TRACE(n);
-      RestoreBaseline();
-      bool ok;
-      {
-        ScopedFaultEnv env;
-        ASSERT_TRUE(OpenTable(Path("合同.rdb"), "合同"));
-        env->StopWritesFrom(n);
-        ok = op();
-        CloseAllTables();
-      }
-      auto got = Contents();
-      EXPECT_TRUE(got == before || got == after);
-      if (ok) {
-        EXPECT_EQ(got, after);
-        break;
-      }
-      ASSERT_LT(n, 50);
-    }
+    const std::vector<std::string> before = Records();
+    std::vector<std::string> after;
+    fault_sweep::Said said = fault_sweep::Said::kDone;
+    ScopedFaultEnv env;
+    return fault_sweep::Run(
+        env.env(), [&] { RestoreBaseline(); },
+        [&](const std::function<void()>& arm) {
+          EXPECT_TRUE(OpenTable(Path("合同.rdb"), "合同"));
+          arm();
+          said = op();
+          CloseAllTables();
+        },
+        [&](const fault_sweep::Point& point) {
+          if (point.fault == fault_sweep::Fault::kNone) {
+            EXPECT_EQ(said, fault_sweep::Said::kDone);
+            after = Records();
+            EXPECT_NE(after, before);
+            return;
+          }
+          fault_sweep::ExpectTable(said, Records(), before, after);
+        });
   }
 
   ByteSet rdb_, rdt_;
@@ -96,19 +92,46 @@ TEST_F(TableFaultTest, FailedAppendLeavesTheTableAsItWas) {
   EXPECT_EQ(I32At(FileBytes(Path("出租单数据.rdb")), 764), 15);
 }
 
-TEST_F(TableFaultTest, CrashDuringAppendWithAByteSet) {
+// Each table operation the programs make, with every write, sync, truncation and rename of it
+// failing in turn, once and from then on.
+TEST_F(TableFaultTest, EveryCallOfEveryOperationFailingLeavesWhatWasReported) {
   MakeBaseline();
-  CrashAtEveryWrite([] {
-    return AppendRecord({int32_t{3}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, Pattern(1100, 3)});
-  });
+  const struct {
+    const char* what;
+    std::function<fault_sweep::Said()> op;
+  } kCases[] = {
+      {"an append with a byte set",
+       [] {
+         return Said(
+             AppendRecord({int32_t{3}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, Pattern(1100, 3)}));
+       }},
+      {"a byte set shortened",
+       [] { return Said(GoToRecord(2) && WriteField("数据", Pattern(10, 4))); }},
+      {"a byte set grown",
+       [] { return Said(GoToRecord(1) && WriteField("数据", Pattern(2300, 5))); }},
+      {"plain fields changed, the byte set kept",
+       [] {
+         return Said(GoToRecord(1) && ModifyRecord({int32_t{11}, std::string("乙方")}));
+       }},
+      // A record marked deleted is gone at the next open, purged or not.
+      {"a delete and its purge",
+       [] {
+         const fault_sweep::Said deleted = Said(DeleteRecord());
+         PurgeDeletedRecords();
+         return deleted;
+       }},
+      {"a clear", [] { return Said(ClearTable()); }},
+  };
+  int cases = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    cases += SweepEveryCall(c.op);
+  }
+  std::cout << "[ fault table ] " << cases << " cases\n";
 }
 
-TEST_F(TableFaultTest, CrashDuringShorteningAByteSet) {
-  MakeBaseline();
-  CrashAtEveryWrite([] { return GoToRecord(2) && WriteField("数据", Pattern(10, 4)); });
-}
-
-TEST_F(TableFaultTest, CrashDuringGrowingAByteSetFromFreeBlocks) {
+// A byte set grown from free blocks inside the file: they are taken off the free chain.
+TEST_F(TableFaultTest, AByteSetGrownFromFreeBlocksLeavesWhatWasReported) {
   MakeBaseline();
   RestoreBaseline();
   ASSERT_TRUE(OpenTable(Path("合同.rdb"), "合同"));
@@ -116,13 +139,126 @@ TEST_F(TableFaultTest, CrashDuringGrowingAByteSetFromFreeBlocks) {
   CloseAllTables();
   rdb_ = FileBytes(Path("合同.rdb"));
   rdt_ = FileBytes(Path("合同.rdt"));
-  CrashAtEveryWrite([] { return GoToRecord(2) && WriteField("数据", Pattern(1900, 6)); });
+  const int cases =
+      SweepEveryCall([] { return GoToRecord(2) && WriteField("数据", Pattern(1900, 6)); });
+  std::cout << "[ fault table ] " << cases << " cases\n";
 }
 
-TEST_F(TableFaultTest, CrashDuringPurgeAndClear) {
+// A store into a record, its retry, then a store into another record (the docket entry's
+// store, the store at the window's close, and the next contract's): whatever fails, no two
+// records share a block, and each holds what its stores reported.
+TEST_F(TableFaultTest, AStoreItsRetryAndAStoreIntoAnotherRecord) {
+  using fault_sweep::Said;
   MakeBaseline();
-  CrashAtEveryWrite([] { return DeleteRecord() && PurgeDeletedRecords(); });
-  CrashAtEveryWrite([] { return ClearTable(); });
+  RestoreBaseline();
+  const std::vector<std::string> before = Records();
+  std::vector<std::string> after;
+  Said first = Said::kDone, retry = Said::kDone, other = Said::kDone;
+  ScopedFaultEnv env;
+  const int cases = fault_sweep::Run(
+      env.env(), [&] { RestoreBaseline(); },
+      [&](const std::function<void()>& arm) {
+        ASSERT_TRUE(OpenTable(Path("合同.rdb"), "合同"));
+        arm();
+        first = TableFaultTest::Said(GoToRecord(1) && WriteField("数据", Pattern(1600, 7)));
+        retry = TableFaultTest::Said(GoToRecord(1) && WriteField("数据", Pattern(1600, 7)));
+        other = TableFaultTest::Said(GoToRecord(2) && WriteField("数据", Pattern(900, 8)));
+        CloseAllTables();
+      },
+      [&](const fault_sweep::Point& point) {
+        const std::vector<std::string> got = Records();
+        if (point.fault == fault_sweep::Fault::kNone) {
+          after = got;
+          return;
+        }
+        ASSERT_EQ(got.size(), 2u);
+        // The retry writes what the first store wrote: either one done means the new value;
+        // a clean failure of the retry puts back whatever the first store left.
+        const Said one = retry == Said::kDone || first == Said::kDone       ? Said::kDone
+                         : retry == Said::kFailed && first == Said::kFailed ? Said::kFailed
+                                                                            : Said::kUnknown;
+        fault_sweep::ExpectRecord(one, got[0], before[0], after[0], "the first record");
+        fault_sweep::ExpectRecord(other, got[1], before[1], after[1], "the other record");
+      });
+  std::cout << "[ fault table ] " << cases << " cases\n";
+}
+
+// A failed sync leaves the outcome unknown, so the engine never frees the chain that the record
+// on the disk names: the record reads its new value, and the next store takes other blocks.
+TEST_F(TableFaultTest, AFailedSyncOfTheRecordFreesNoChainTheRecordMayName) {
+  MakeBaseline();
+  RestoreBaseline();
+  ScopedFaultEnv env;
+  env->CountSyncs(true);
+  ASSERT_TRUE(OpenTable(Path("合同.rdb"), "合同"));
+  ASSERT_TRUE(GoToRecord(1));
+  // The store's calls: its header words, its blocks, its sync, the record, the record's sync.
+  env->StopWritesFrom(5);
+  EXPECT_FALSE(WriteField("数据", Pattern(1600, 7)));
+  EXPECT_TRUE(LastOutcomeUnknown());
+  env->Heal();
+  EXPECT_EQ(std::get<ByteSet>(ReadField("数据")), Pattern(1600, 7));  // as the disk holds it
+  ASSERT_TRUE(GoToRecord(2));
+  ASSERT_TRUE(WriteField("数据", Pattern(900, 8)));
+  CloseAllTables();
+  EXPECT_EQ(table_check::Problems(Path("合同.rdb")), "");
+  const std::vector<std::string> got = Records();
+  ASSERT_EQ(got.size(), 2u);
+  ASSERT_TRUE(OpenTable(Path("合同.rdb"), "合同"));
+  EXPECT_EQ(std::get<ByteSet>(ReadField("数据")), Pattern(1600, 7));
+  ASSERT_TRUE(GoToRecord(2));
+  EXPECT_EQ(std::get<ByteSet>(ReadField("数据")), Pattern(900, 8));
+}
+
+// A failed sync of a new count puts the old one back: the add reported failed is not there.
+TEST_F(TableFaultTest, AFailedSyncOfTheCountPutsTheOldCountBack) {
+  MakeBaseline();
+  RestoreBaseline();
+  ScopedFaultEnv env;
+  env->CountSyncs(true);
+  ASSERT_TRUE(OpenTable(Path("合同.rdb"), "合同"));
+  // A record without byte sets: the record, its sync, the count, the count's sync.
+  env->FailWrite(4);
+  EXPECT_FALSE(AppendRecord({int32_t{3}}));
+  EXPECT_FALSE(LastOutcomeUnknown());
+  EXPECT_EQ(GetRecordCount(), 2);
+  EXPECT_EQ(I32At(FileBytes(Path("合同.rdb")), 16), 2);
+  // When the old count cannot be put back either, the table shows the count on the disk.
+  env->StopWritesFrom(4);
+  EXPECT_FALSE(AppendRecord({int32_t{3}}));
+  EXPECT_TRUE(LastOutcomeUnknown());
+  EXPECT_EQ(GetRecordCount(), I32At(FileBytes(Path("合同.rdb")), 16));
+}
+
+// Blocks that a failed store or a cut left taken but unnamed come back at the next writable
+// open, and the block count never runs past the end of the file.
+TEST_F(TableFaultTest, LeakedBlocksAreGivenBackAtTheNextOpen) {
+  MakeBaseline();
+  RestoreBaseline();
+  {
+    ScopedFaultEnv env;
+    env->CountSyncs(true);
+    ASSERT_TRUE(OpenTable(Path("合同.rdb"), "合同"));
+    for (int i = 0; i < 3; ++i) {  // a nearly full disk: the header takes, the blocks fail
+      env->StopWritesFrom(2);
+      EXPECT_FALSE(WriteField("数据", Pattern(4000, i)));
+      env->Heal();
+    }
+    env->FailWrite(3);  // the blocks written, their sync fails: taken, named by nothing
+    EXPECT_FALSE(WriteField("数据", Pattern(4000, 9)));
+    CloseAllTables();
+  }
+  const ByteSet leaky = FileBytes(Path("合同.rdt"));
+  EXPECT_GT(leaky.size(), rdt_.size());
+  ASSERT_TRUE(OpenTable(Path("合同.rdb"), "合同"));
+  CloseAllTables();
+  const ByteSet mended = FileBytes(Path("合同.rdt"));
+  EXPECT_EQ(mended.size(), rdt_.size());
+  EXPECT_EQ(I32At(mended, 16), I32At(rdt_, 16));
+  EXPECT_EQ(table_check::Problems(Path("合同.rdb")), "");
+  ASSERT_TRUE(OpenTable(Path("合同.rdb"), "合同"));
+  CloseAllTables();
+  EXPECT_EQ(FileBytes(Path("合同.rdt")), mended);  // a sound file is not written
 }
 
 TEST_F(TableFaultTest, ReadOnlyTableReadsButRefusesWrites) {

@@ -2,6 +2,7 @@
 // a cut-off file, and the list of open tables with aliases and the current table.
 #include <cmath>
 
+#include "common/table/open_tables.h"
 #include "tests/common/table_test_util.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST_F(TableOpenTest, InvalidFilesFailCleanly) {
     SCOPED_TRACE(c.what);
     PutFile(Path("bad.rdb"), c.bytes);
     EXPECT_FALSE(OpenTable(Path("bad.rdb"), "bad"));
-    EXPECT_NE(LastTableStatus(), 0);
+    EXPECT_NE(table_internal::LastStatus(), 0);
     EXPECT_EQ(GetFieldCount(), 9);  // the current table is unchanged
     EXPECT_FALSE(SelectTable("bad"));
   }
@@ -210,12 +211,12 @@ TEST_F(TableOpenTest, AliasesAndTheCurrentTable) {
   EXPECT_FALSE(GoToRecord(1));
   Value v;
   EXPECT_FALSE(ReadFieldChecked(1, &v));
-  EXPECT_EQ(LastTableErrorText(), "未指定当前数据库或者指定数据库未打开");
+  EXPECT_EQ(table_internal::LastStatusText(), "未指定当前数据库或者指定数据库未打开");
   OpenTally();
   OpenDockets();
   EXPECT_EQ(GetFieldCount(), 9);  // the newest open is current
   EXPECT_FALSE(ReadFieldChecked("没有这个字段", &v));
-  EXPECT_EQ(LastTableErrorText(), "指定字段不存在");
+  EXPECT_EQ(table_internal::LastStatusText(), "指定字段不存在");
   EXPECT_FALSE(ReadFieldChecked(10, &v));
   ASSERT_TRUE(SelectTable("码单"));
   EXPECT_EQ(GetFieldCount(), 6);

@@ -169,9 +169,10 @@ TEST_F(TablePowerCutTest, SettingsWrites) {
     if (!CurrentEnv()->Exists(ini)) return std::string("no settings file");
     return ReadIniItem(ini, "用户设置", "用户名") + "|" + ReadIniItem(ini, "用户设置", "密码");
   });
-  replay.Step([&] { return WriteIniItem(ini, "用户设置", "密码", "123"); });
-  replay.Step([&] { return WriteIniItem(ini, "用户设置", "用户名", "李四"); });
-  replay.Step([&] { return WriteIniItem(ini, "用户设置", "密码", std::nullopt); });
+  replay.Step([&] { return static_cast<bool>(WriteIniItem(ini, "用户设置", "密码", "123")); });
+  replay.Step([&] { return static_cast<bool>(WriteIniItem(ini, "用户设置", "用户名", "李四")); });
+  replay.Step(
+      [&] { return static_cast<bool>(WriteIniItem(ini, "用户设置", "密码", std::nullopt)); });
   Replay(200);
 }
 
@@ -204,7 +205,8 @@ TEST_F(TablePowerCutTest, DocketEditSave) {
     return [this, contract, deleted] {
       const std::string work = Run("出租数据.rdb"), sorted = Run("出租单临时数据.rdb");
       if (!SelectTable("合同") || !GoToRecord(contract)) return false;
-      if (!ReplaceFile(work, std::get<ByteSet>(ReadField(kContractDockets.number)), Durability::kScratch) ||
+      if (!ReplaceFile(work, std::get<ByteSet>(ReadField(kContractDockets.number)),
+                       Durability::kScratch) ||
           !OpenTable(work, "出租数据", Durability::kScratch) ||
           !SortTableToFile(sorted, {"日期"}, {true}, Durability::kScratch) ||
           !OpenTable(sorted, "出租单临时数据", Durability::kScratch))
@@ -247,7 +249,7 @@ TEST_F(TablePowerCutTest, BackupCopies) {
   });
   replay.Step([&] { return MakeDirectory(stamp); });
   for (const char* name : {"合同.rdb", "合同.rdt"})
-    replay.Step([&] { return CopyDiskFile(Path(name), stamp + "/" + name); });
+    replay.Step([&] { return static_cast<bool>(CopyDiskFile(Path(name), stamp + "/" + name)); });
   Replay(300);
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "common/record_fields.h"
+#include "tests/common/child_process.h"
 #include "tests/common/table_test_util.h"
 
 namespace {
@@ -18,19 +19,6 @@ namespace {
 // A contract's fields with its 合同号 and 数据.
 std::vector<Value> Contract(int32_t number, ByteSet dockets) {
   return {number, {}, {}, {}, {}, {}, {}, {}, {}, {}, number, std::move(dockets)};
-}
-
-// Runs body in a child process; its exit code is 0 when body returned true.
-pid_t Child(const std::function<bool()>& body) {
-  pid_t pid = fork();
-  if (pid == 0) _exit(body() ? 0 : 1);
-  return pid;
-}
-
-int ExitCode(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 using TableProcessesTest = TableTest;

@@ -2,12 +2,15 @@
 // base folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/table/templates.h"
 #include "ledger/backup_at_exit.h"
 #include "ledger/login_window.h"
 #include "ledger/main_window.h"
+#include "tests/common/fault_cases.h"
 #include "tests/ledger/rentdesk_run.h"
 
 namespace rentdesk_test {
@@ -107,6 +110,45 @@ TEST_F(Backup, TheBaseFolderIsUsedAsStored) {
   EXPECT_EQ(BackupFolderOfExit("/mnt/e/备份/", "2015年10月7日"),
             "/mnt/e/备份//租赁数据备份/2015年10月7日");
   EXPECT_EQ(BackupFolderOfExit("", "2015年10月7日"), DefaultFolder() + "/2015年10月7日");
+}
+
+// The backup with each of its writes and syncs failing in turn (once, or from there on as on a
+// full disk): the dated folder holds both contract files as they were at the exit, or there is
+// no dated folder; nothing else is left beside it, and the program ends without a message.
+TEST_F(Backup, EveryFailingWriteLeavesTheWholeBackupOrNone) {
+  const std::string stamp = "2015年10月7日12时30分25秒", folder = DefaultFolder() + "/" + stamp;
+  FaultEnv env;
+  SetCurrentEnv(&env);
+  // Runs rentdesk to its exit with the case armed at the exit; the writes made from there on.
+  auto exit_with = [&](const FaultCase* c) {
+    std::filesystem::remove_all(DefaultFolder());
+    int at_exit = 0;
+    LogInAndLeave(false, [&] {
+      env.Heal();
+      at_exit = env.writes();
+      if (c) Arm(env, *c);
+    });
+    env.Heal();
+    return env.writes() - at_exit;
+  };
+  const int writes = exit_with(nullptr);
+  ASSERT_EQ(FolderNames(folder), (Names{"合同.rdb", "合同.rdt"}));
+  bool some_made = false, some_not = false;
+  for (const FaultCase& c : FaultCases(writes)) {
+    SCOPED_TRACE(Describe(c));
+    exit_with(&c);
+    const Names made = FolderNames(DefaultFolder());
+    if (made.empty()) {
+      some_not = true;
+      continue;
+    }
+    some_made = true;
+    ASSERT_EQ(made, Names{stamp});
+    ASSERT_EQ(FolderNames(folder), (Names{"合同.rdb", "合同.rdt"}));
+    for (const char* name : {"合同.rdb", "合同.rdt"})
+      EXPECT_EQ(FileBytes(folder + "/" + name), FileBytes(InRun(name))) << name;
+  }
+  EXPECT_TRUE(some_made && some_not);
 }
 
 TEST_F(Backup, NoHomeFolderForBackupsMeansNoCopiesAndANormalEnd) {

@@ -8,11 +8,11 @@
 
 #include "common/dates.h"
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/message_box.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "ledger/contract_pick.h"
 #include "ledger/contract_pick_dockets.h"
 #include "ledger/contract_window.h"

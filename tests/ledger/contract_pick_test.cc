@@ -75,6 +75,26 @@ TEST_F(ContractPickTest, AnEmptyContractGetsTheTemplateAndKeepsItsNewDockets) {
   EXPECT_EQ(*PickedContract.name, "甲");
 }
 
+// The contract list is read-only: the clerk only chooses from it. Return on it does what
+// 确  定 does (other keys nothing); without a row chosen it is no pick, as with 确  定.
+TEST_F(ContractPickTest, TheListIsReadOnlyAndReturnOnItConfirms) {
+  AppendContract("甲", 1);
+  AppendContract("乙", 2);
+  script_.GridKey(P::高级表格1, ui::kKeyReturn);
+  Expect(kNoPick, kMbIconQuestion);
+  GridClick(P::高级表格1, 2);
+  script_.TypeCell(P::高级表格1, 2, 2, "丙").Refused();
+  script_.GridKey(P::高级表格1, 40);  // Down: nothing of its own
+  script_.GridKey(P::高级表格1, ui::kKeyReturn).Do([] {
+    EXPECT_EQ(ui::FindWindow(P::self), nullptr);
+    EXPECT_EQ(ui::GetTitle(E::self), "乙  出租单录入");
+  });
+  script_.Click(E::按钮4);
+  RunWindow(ContractPickWindowDecl());
+  EXPECT_EQ(PickedContract.record, 2);
+  EXPECT_EQ(*PickedContract.name, "乙");
+}
+
 TEST_F(ContractPickTest, ClosingWithoutADocketStoresTheSameBytes) {
   AppendContract("甲", 1);
   Pick(1);

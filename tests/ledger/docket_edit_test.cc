@@ -231,7 +231,7 @@ TEST_F(DocketEditTest, ANegativeBalanceAsksAndCancelSavesNothing) {
   EXPECT_EQ(DocketBytes(1), before);
 }
 
-// Every material below zero is asked about in MaterialKind order; OK on each saves. A return
+// Every material below zero is asked about in material order; OK on each saves. A return
 // dated before its rental passes: only the final balance counts, and screws never.
 TEST_F(DocketEditTest, OkOnEveryNegativeBalanceSaves) {
   StoredDocket early_return = Return(1, 2, 4);

@@ -22,6 +22,9 @@ std::string OverFasteners(const std::string& excess) {
 std::string OverJacks(const std::string& excess) {
   return "顶托入库数量比出库数量多了" + excess + "个， 你确定要录入吗？这样会产生负租金。";
 }
+std::string OverBeams(const std::string& excess) {
+  return "工字钢入库数量比出库数量多了" + excess + "米， 你确定要录入吗？这样会产生负租金。";
+}
 
 // Each test works in the entry window of contract 甲, opened through the pick.
 class DocketEntryTest : public LedgerWindowTest {
@@ -130,18 +133,24 @@ TEST_F(DocketEntryTest, CancelOnTheFirstOverReturnStopsEverything) {
   EXPECT_EQ(Finish().size(), 1u);
 }
 
+// Each material returned beyond its balance is asked about, in material order, with its
+// excess and unit word; OK on each stores the docket.
 TEST_F(DocketEntryTest, OkOnEveryOverReturnStoresTheDocket) {
-  Rent({"10", "5"});
+  Rent({"10", "5", "2", "1.5"});
   Return();
-  Fill({"12", "7"});
+  Fill({"12", "7", "3", "4"});
   Enter();
   Expect(OverPipe("2"), kMbOkCancel);
   Expect(OverFasteners("2"), kMbOkCancel);
+  Expect(OverJacks("1"), kMbOkCancel);
+  Expect(OverBeams("2.5"), kMbOkCancel);
   Stored();
   const auto d = Finish();
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[1].pipe, -12);
   EXPECT_EQ(d[1].fasteners, -7);
+  EXPECT_EQ(d[1].jacks, -3);
+  EXPECT_EQ(d[1].beams, -4);
 }
 
 TEST_F(DocketEntryTest, ANegativeQuantityIsStoredAsTyped) {
@@ -258,38 +267,60 @@ TEST_F(DocketEntryTest, EveryAcknowledgedDocketSurvivesACrashBeforeTheWindowClos
   }
 }
 
-// The real file system, except that the contract files take no write while `deny` is set.
-class ContractWritesFail : public FaultEnv {
- public:
-  std::unique_ptr<File> Open(const std::string& path, OpenMode mode) override {
-    if (path.find("/合同.") == std::string::npos) return PosixEnv()->Open(path, mode);
-    return FaultEnv::Open(path, mode);
-  }
-  bool Rename(const std::string& from, const std::string& to) override {
-    return PosixEnv()->Rename(from, to);
+// A store into the contract that fails: the clerk is told so in one message (not "添加成功"),
+// the grid is cleared (the docket is kept in the window's working table, so it is not typed
+// again), the contract keeps its former dockets whole, and the close stores the docket again,
+// saying so when it still cannot.
+class FailedStoreTest : public DocketEntryTest {
+ protected:
+  // The contract holds two dockets; the third one's store fails at the call-th call it makes
+  // on the contract files (syncs counted), once or from then on.
+  void ThirdStoreFails(int call, bool from_then_on, const char* at_close, size_t stored) {
+    FaultEnv env;
+    env.OnlyFiles([](const std::string& path) { return path.find("/合同.") != std::string::npos; });
+    env.CountSyncs(true);
+    CloseTable("合同");
+    SetCurrentEnv(&env);
+    ASSERT_TRUE(OpenTable(RunPath("合同.rdb"), "合同"));
+    Rent({"100"});
+    Rent({"50"});
+    Fill({"30"});
+    script_.Do([&] { from_then_on ? env.StopWritesFrom(call) : env.FailWrite(call); });
+    Enter();
+    Expect("出租单已留在本窗口中，但还没有存入合同，关闭窗口时会再存一次");
+    script_.Do([&] {
+      EXPECT_EQ(Cell(E::高级表格1, 1, 1), "");
+      const auto former = DocketsOf(1);
+      ASSERT_EQ(former.size(), 2u);
+      EXPECT_EQ(former[0].pipe, 100);
+      EXPECT_EQ(former[1].pipe, 50);
+      EXPECT_TRUE(SelectTable(WorkingDocketAlias()));
+      EXPECT_EQ(GetRecordCount(), 3);
+    });
+    script_.Click(E::按钮4);
+    if (at_close) Expect(at_close);
+    RunWindow(ContractPickWindowDecl());
+    SetCurrentEnv(nullptr);
+    const auto d = DocketsOf(1);
+    ASSERT_EQ(d.size(), stored);
+    EXPECT_EQ(d[0].pipe, 100);
+    EXPECT_EQ(d[1].pipe, 50);
+    if (stored == 3) {
+      EXPECT_EQ(d[2].pipe, 30);
+    }
+    ASSERT_TRUE(OpenTable(WorkingDocketFile(), "留下的", Durability::kScratch));
+    EXPECT_EQ(GetRecordCount(), 3) << "the working file keeps the docket until the next pick";
   }
 };
 
-// When the contract cannot take the docket at once, the clerk is told, the docket stays in the
-// working table, and the close stores it.
-TEST_F(DocketEntryTest, AStoreIntoTheContractThatFailsIsReportedAndTheCloseStoresTheDocket) {
-  ContractWritesFail env;
-  CloseTable("合同");
-  SetCurrentEnv(&env);
-  ASSERT_TRUE(OpenTable(RunPath("合同.rdb"), "合同"));
-  Fill({"100"});
-  script_.Do([&] { env.StopWritesFrom(1); });
-  Enter();
-  Expect("出租单录入数据库失败");
-  Stored();
-  script_.Do([&] {
-    EXPECT_EQ(Cell(E::高级表格1, 1, 1), "");
-    env.Heal();
-  });
-  const auto d = Finish();
-  SetCurrentEnv(nullptr);
-  ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(d[0].pipe, 100);
+// The store's calls: the header words that take its blocks, the blocks, their sync, the record,
+// the record's sync. The record's sync failing once: its former bytes are put back.
+TEST_F(FailedStoreTest, TheRecordsSyncFailsOnceAndTheCloseStoresTheDocket) {
+  ThirdStoreFails(5, false, nullptr, 3);
+}
+
+TEST_F(FailedStoreTest, TheDiskStaysFullAndTheCloseSaysTheDocketIsNotStored) {
+  ThirdStoreFails(2, true, "出租单录入数据库失败", 2);
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 
 #include "common/dates.h"
 #include "common/files.h"
-#include "common/grid/grid_ops.h"
 #include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "common/ui/ui.h"
 #include "ledger/program_state.h"
 #include "platform/scripted/scripted_platform.h"

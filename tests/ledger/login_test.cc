@@ -60,6 +60,22 @@ TEST_F(Login, AStoredPasswordIsRefusedWhenWrongAndLetsInWhenRight) {
   EXPECT_EQ(Run(), 0);
 }
 
+// Return in either box is the login area's click; other keys are not.
+TEST_F(Login, ReturnInABoxLogsInAsTheLoginAreaDoes) {
+  Setting("使用密码", "是");
+  Setting("密码", "mc2015");
+  Type(LoginWindow::编辑框2, "mc2016");
+  Key(LoginWindow::编辑框2, ui::kKeyReturn);
+  ExpectRefused("mc2016");
+  Type(LoginWindow::编辑框2, "mc2015");
+  Key(LoginWindow::编辑框2, 9);   // Tab
+  Key(LoginWindow::编辑框1, 32);  // Space
+  Do([] { EXPECT_NE(ui::FindWindow(LoginWindow::kWindow), nullptr); });
+  Key(LoginWindow::编辑框1, ui::kKeyReturn);
+  ExpectInThenLeave();
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(Login, TheSettingsAreReadAnewAtEveryClick) {
   Setting("使用密码", "是");
   Setting("密码", "甲乙");

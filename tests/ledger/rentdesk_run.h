@@ -43,6 +43,7 @@ class RentdeskRun : public ::testing::Test {
   // Script steps.
   void Type(ui::EditRef box, const std::string& text) { script_->Type(box, text); }
   void MouseDown(ui::TransparentLabelRef label) { script_->MouseDown(label); }
+  void Key(ui::EditRef box, int code) { script_->Key(box, code); }
   void Click(ui::PictureButtonRef button) { script_->Click(button); }
   void Click(ui::MenuItemRef entry) { script_->ChooseMenu(entry); }
   void Click(ui::ButtonRef button) { script_->Click(button); }

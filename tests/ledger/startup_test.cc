@@ -58,7 +58,8 @@ TEST_F(StartUp, FirstStartInAnEmptyFolderWritesTheTemplatesAndLetsTheClerkIn) {
   EXPECT_TRUE(ui::LiveWindows().empty());
   EXPECT_FALSE(SelectTable("合同")) << "closed at exit";
   EXPECT_FALSE(CompanyName.has_value()) << "released at exit";
-  EXPECT_EQ(FolderNames(RunDir()), (Names{"出租单数据.rdb", "合同.rdb", "合同.rdt"}));
+  EXPECT_EQ(FolderNames(RunDir()),
+            (Names{".rentdesk.lock", "出租单数据.rdb", "合同.rdb", "合同.rdt"}));
 }
 
 TEST_F(StartUp, CompanyAndClerkComeFromTheSettingsAndTheTextsAreReleasedAtTheEnd) {
@@ -124,7 +125,7 @@ TEST_F(StartUp, NoTemplateWrittenMeansOneMessagePerFileThenTheContractTableFails
   ExpectMessage("打开合同失败");
   CheckAndLeave([] { EXPECT_TRUE(ui::GetWindowVisible(MainWindow::kWindow)); });
   EXPECT_EQ(Run(), 0);
-  EXPECT_TRUE(FolderNames(RunDir()).empty());
+  EXPECT_EQ(FolderNames(RunDir()), Names{".rentdesk.lock"});
 }
 
 // The contract table and its companion as a yard's folder may hold them: contract 甲 with its

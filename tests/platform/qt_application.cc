@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_platform.h"
+#include "tests/platform/qt_test_desk.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ class QtApplicationEnvironment : public ::testing::Environment {
     qtp::StartApplication(argc, argv);
   }
 };
+
+[[maybe_unused]] const bool kOnTheTestDesk = UseTheTestDesk();
 
 [[maybe_unused]] ::testing::Environment* const kQtApplication =
     ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);

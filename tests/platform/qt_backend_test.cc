@@ -162,7 +162,7 @@ TEST_F(QtBackendTest, ChoicesGoThroughTheModel) {
 TEST_F(QtBackendTest, SlidersAndCheckBoxesReachTheModel) {
   auto* slider = WidgetOf<ui::Kind::kSlider, QSlider>(D::滑块条1);
   slider->setValue(30);
-  EXPECT_EQ(ui::GetSliderValue(D::滑块条1), 30);
+  EXPECT_EQ(ui::FindUnit(D::滑块条1)->value, 30);
 
   WidgetOf<ui::Kind::kCheckBox, QCheckBox>(D::选择框1)->click();
   EXPECT_TRUE(ui::GetChecked(D::选择框1));

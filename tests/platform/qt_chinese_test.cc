@@ -18,7 +18,7 @@
 #include <functional>
 #include <set>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "platform/qt/qt_print_preview.h"
 #include "tests/platform/qt_fixture.h"
 
@@ -95,9 +95,9 @@ TEST_F(QtChineseTest, PrintPreviewAndPrintDialogsReadChinese) {
   decl.rect = {0, 0, 400, 300};
   decl.units = {ui::Declare(kGrid, {0, 0, 380, 260})};
   ASSERT_TRUE(ui::LoadStartWindow(decl));
-  SetGridCellData(kGrid, 1, 1, kCellContent, std::string("钢管"));
+  SetGridCellData(kGrid, 1, 1, std::string("钢管"));
   const DialogSeen preview = WhenShown<qtp::PrintPreview>(
-      [&] { platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), true); });
+      [&] { platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), true, [] { return ""; }); });
   EXPECT_EQ(preview.title, QString("打印预览"));
   EXPECT_TRUE(preview.buttons.count("打印")) << "the preview's print button";
   for (const QString& text : preview.buttons)

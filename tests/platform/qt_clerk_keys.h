@@ -11,9 +11,12 @@
 
 namespace qtest {
 
-// Each character as the keyboard types it.
-inline void TypeKeys(const QString& text) {
-  for (QChar ch : text) {
+// Each character as the keyboard types it; pace_ms: the time between two keys, the events
+// of that time handled meanwhile (a clerk types a key every 150 ms or so).
+inline void TypeKeys(const QString& text, int pace_ms = 0) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (pace_ms > 0 && i > 0) QTest::qWait(pace_ms);
+    const QChar ch = text.at(i);
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr) << "nothing has the focus";
     const char16_t c = ch.unicode();

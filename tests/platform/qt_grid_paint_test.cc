@@ -5,7 +5,7 @@
 #include <QTableView>
 
 #include "common/grid/grid_model.h"
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "platform/qt/qt_grid_cell_paint.h"
 #include "tests/platform/qt_fixture.h"
 
@@ -48,25 +48,24 @@ class QtGridPaintTest : public QtWindowTest {
     ui::Grid(kGrid).SetRowHeight(0, 40);  // a heading row of two lines
     ui::GridTouched(kGrid);
     const char* heading[kCols] = {"日期", "钢管", "扣件", "工字钢租金（天）"};
-    for (int c = 0; c < kCols; ++c)
-      SetGridCellData(kGrid, 0, c, kCellContent, std::string(heading[c]));
+    for (int c = 0; c < kCols; ++c) SetGridCellData(kGrid, 0, c, std::string(heading[c]));
     SetGridFontSize(kGrid, 1, 0, 3, kCols - 1, 23);
     SetGridFontName(kGrid, 1, 0, 3, kCols - 1, "微软雅黑");
     for (int r = 1; r <= 3; ++r) SetGridAlignment(kGrid, r, 0, r, kCols - 1, r);
     for (int r = 1; r <= 4; ++r) {
-      SetGridCellData(kGrid, r, 0, kCellContent, std::string("2019年3月14日"));
-      SetGridCellData(kGrid, r, 1, kCellContent, 1234.5 * r);
-      SetGridCellData(kGrid, r, 2, kCellContent, r * 7);
-      SetGridCellData(kGrid, r, 3, kCellContent, 0.012f);
+      SetGridCellData(kGrid, r, 0, std::string("2019年3月14日"));
+      SetGridCellData(kGrid, r, 1, 1234.5 * r);
+      SetGridCellData(kGrid, r, 2, r * 7);
+      SetGridCellData(kGrid, r, 3, 0.012f);
     }
     SetGridFontStyle(kGrid, 4, 0, 4, 1, 1);
     SetGridFontStyle(kGrid, 4, 2, 4, 3, 4);
     SetGridCellAttribute(kGrid, 4, 2, 4, 2, 0x00FFFF);
     JoinGridCells(kGrid, 5, 0, 5, kCols - 1);
-    SetGridCellData(kGrid, 5, 0, kCellContent, std::string("本次应收合计：4938元"));
-    SetGridCellData(kGrid, 6, 0, kCellContent, std::string("大型建筑工程公司"));
-    SetGridCellData(kGrid, 6, 1, kCellContent, std::string("滨江路桥梁加固工程二期项目部"));
-    SetGridCellData(kGrid, 6, 2, kCellContent, std::string("合计 "));
+    SetGridCellData(kGrid, 5, 0, std::string("本次应收合计：4938元"));
+    SetGridCellData(kGrid, 6, 0, std::string("大型建筑工程公司"));
+    SetGridCellData(kGrid, 6, 1, std::string("滨江路桥梁加固工程二期项目部"));
+    SetGridCellData(kGrid, 6, 2, std::string("合计 "));
     SetGridAlignment(kGrid, 6, 2, 6, 2, 2);
     SetGridCursor(kGrid, 7, 2);
   }

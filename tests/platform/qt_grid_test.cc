@@ -17,15 +17,17 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QDir>
 #include <set>
 
 #include "common/files.h"
 #include "common/grid/grid_model.h"
-#include "common/grid/grid_ops.h"
 #include "common/grid/page_layout.h"
+#include "common/ui/grid_ops.h"
 #include "platform/qt/qt_grid_paint.h"
 #include "platform/qt/qt_print_preview.h"
 #include "platform/qt/qt_text.h"
+#include "tests/common/variables_env.h"
 #include "tests/platform/qt_fixture.h"
 
 namespace {
@@ -77,9 +79,9 @@ class QtGridTest : public QtWindowTest {
   static void FillGrid() {
     SetGridRowCount(kGrid, 5);
     SetGridColumnCount(kGrid, 4);
-    SetGridCellData(kGrid, 0, 1, kCellContent, std::string("数量"));
-    SetGridCellData(kGrid, 0, 2, kCellContent, std::string("出入库"));
-    SetGridCellData(kGrid, 1, 1, kCellContent, 120);
+    SetGridCellData(kGrid, 0, 1, std::string("数量"));
+    SetGridCellData(kGrid, 0, 2, std::string("出入库"));
+    SetGridCellData(kGrid, 1, 1, 120);
     SetGridColumnType(kGrid, 1, 2);
     SetGridColumnType(kGrid, 2, 8);
     AddGridChoiceItem(kGrid, 2, "出库");
@@ -87,7 +89,7 @@ class QtGridTest : public QtWindowTest {
     SetGridColumnWidth(kGrid, 3, 150);
     SetGridAlignment(kGrid, 1, 1, 3, 1, 3);
     JoinGridCells(kGrid, 4, 0, 4, 3);
-    SetGridCellData(kGrid, 4, 0, kCellContent, std::string("合计：壹佰贰拾元整"));
+    SetGridCellData(kGrid, 4, 0, std::string("合计：壹佰贰拾元整"));
     SetGridCellFlag(kGrid, 3, 1, 3, 1, true);
   }
   QModelIndex At(int r, int c) const { return table_->model()->index(r, c); }
@@ -134,9 +136,9 @@ TEST_F(QtGridTest, WritesInABatchShowWhenTheBatchEnds) {
     GridWriteBatch batch(kGrid);
     ClearGrid(kGrid);
     SetGridRowCount(kGrid, 400);
-    for (int r = 1; r < 400; ++r) SetGridCellData(kGrid, r, 1, kCellContent, r * 1.5);
+    for (int r = 1; r < 400; ++r) SetGridCellData(kGrid, r, 1, r * 1.5);
     JoinGridCells(kGrid, 399, 2, 399, 3);
-    SetGridCellData(kGrid, 399, 2, kCellContent, std::string("合计"));
+    SetGridCellData(kGrid, 399, 2, std::string("合计"));
     SetGridFontStyle(kGrid, 399, 0, 399, 3, 1);
     EXPECT_EQ(GetGridRowCount(kGrid), 400);
     EXPECT_EQ(table_->model()->rowCount(), 5);
@@ -197,7 +199,7 @@ TEST_F(QtGridTest, RowHeightsAndHiddenRowsFollowTheModel) {
 // text at the grid's font keeps its size and offers its whole text when too wide.
 TEST_F(QtGridTest, LargeCellFontsFitTheirRowsAndColumns) {
   SetGridFontSize(kGrid, 1, 0, 2, 3, 23);
-  SetGridCellData(kGrid, 2, 0, kCellContent, std::string("累计在租量累计在租量"));
+  SetGridCellData(kGrid, 2, 0, std::string("累计在租量累计在租量"));
   auto font = [this](int r, int c) { return At(r, c).data(Qt::FontRole).value<QFont>(); };
   const int row = ui::Grid(kGrid).RowHeight(1);
   EXPECT_LE(QFontMetrics(font(1, 1)).height(), row - 2);
@@ -206,7 +208,7 @@ TEST_F(QtGridTest, LargeCellFontsFitTheirRowsAndColumns) {
   EXPECT_GE(font(2, 0).pixelSize(), grid_font);
   EXPECT_LT(font(2, 0).pixelSize(), font(1, 1).pixelSize());
   EXPECT_FALSE(At(1, 1).data(Qt::ToolTipRole).isValid());
-  SetGridCellData(kGrid, 3, 0, kCellContent, std::string("滨江路桥梁加固工程二期"));
+  SetGridCellData(kGrid, 3, 0, std::string("滨江路桥梁加固工程二期"));
   EXPECT_EQ(font(3, 0).pixelSize(), grid_font);
   EXPECT_EQ(At(3, 0).data(Qt::ToolTipRole).toString(), QString("滨江路桥梁加固工程二期"));
 }
@@ -219,9 +221,9 @@ TEST_F(QtGridTest, FittedFontsFollowTheirRooms) {
   };
   const std::string text = "滨江路桥梁加固工程";
   SetGridFontSize(kGrid, 1, 0, 3, 3, 23);
-  SetGridCellData(kGrid, 1, 0, kCellContent, text);
-  SetGridCellData(kGrid, 1, 3, kCellContent, text);
-  SetGridCellData(kGrid, 2, 3, kCellContent, std::string("钢管"));
+  SetGridCellData(kGrid, 1, 0, text);
+  SetGridCellData(kGrid, 1, 3, text);
+  SetGridCellData(kGrid, 2, 3, std::string("钢管"));
   Settle();
   const int narrow = pixels(1, 0), wide = pixels(1, 3);
   EXPECT_LT(narrow, wide);
@@ -252,7 +254,7 @@ TEST_F(QtGridTest, EditsGoThroughTheGridsUserActions) {
   EXPECT_EQ(seen.changed, 1);
   EXPECT_EQ(GetGridCellData(kGrid, 2, 1), "35.5");
   // The program's own writes raise nothing.
-  SetGridCellData(kGrid, 2, 1, kCellContent, 8);
+  SetGridCellData(kGrid, 2, 1, 8);
   EXPECT_EQ(Shown(2, 1), QString("8"));
   EXPECT_EQ(seen.changed, 1);
 }
@@ -356,23 +358,23 @@ TEST_F(QtGridTest, PagesPrintToPdfAndRender) {
   EXPECT_GT(dark, 50);  // the title is drawn
 }
 
-// Without a printer (none is installed here) the pages go to grid.pdf in the run folder, from
-// the print button as from the preview's 打印; a preview closed prints nothing.
-TEST_F(QtGridTest, PreviewAndPrintWithoutAPrinterWriteTheRunFolderPdf) {
+// Without a printer (none is installed here) each print goes into a new PDF file, from the
+// print button as from the preview's 打印; a preview closed makes no file.
+TEST_F(QtGridTest, PreviewAndPrintWithoutAPrinterEachWriteANewPdf) {
   if (!QPrinterInfo::availablePrinters().isEmpty()) {
     GTEST_SKIP() << "a printer is installed";
   }
   QTemporaryDir dir;
-  SetRunDirectoryForTests(S(dir.path()));
-  const QString pdf = dir.filePath("grid.pdf");
-  EXPECT_EQ(Q(GridPrintFile()), pdf);
+  const VariablesEnv env({{"HOME", S(dir.path())},
+                          {"XDG_CONFIG_HOME", std::nullopt},
+                          {"XDG_DOCUMENTS_DIR", std::nullopt}});
   struct Case {
     bool preview;
     const char* press;  // the preview's button pressed; nullptr: the window closed
     int result;
   };
+  std::set<std::string> files;
   for (const Case& c : {Case{true, nullptr, 0}, Case{true, "打印", 3}, Case{false, nullptr, 3}}) {
-    QFile::remove(pdf);
     QTimer answer;  // gone with the case: a print without a dialog leaves it unfired
     answer.setSingleShot(true);
     QObject::connect(&answer, &QTimer::timeout, [&c] {
@@ -387,13 +389,20 @@ TEST_F(QtGridTest, PreviewAndPrintWithoutAPrinterWriteTheRunFolderPdf) {
       dialog->close();
     });
     answer.start(50);
-    EXPECT_EQ(platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), c.preview), c.result)
+    std::string made;
+    const auto new_file = [&made] { return made = NewPrintFile("北区出入库对账单"); };
+    EXPECT_EQ(platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), c.preview, new_file), c.result)
         << c.preview << (c.press ? c.press : "");
-    QFile file(pdf);
-    ASSERT_EQ(file.open(QIODevice::ReadOnly), c.result == 3);
-    EXPECT_TRUE(c.result != 3 || file.read(4) == "%PDF");
+    ASSERT_EQ(made.empty(), c.result != 3);
+    if (made.empty()) continue;
+    EXPECT_EQ(ParentFolder(made), S(dir.path()));
+    QFile file(Q(made));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(4), "%PDF");
+    files.insert(made);
   }
-  SetRunDirectoryForTests("");
+  EXPECT_EQ(files.size(), 2u);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 }  // namespace
@@ -404,7 +413,7 @@ namespace {
 // on opening and after a jump to the last page.
 TEST_F(QtGridTest, PreviewLaysOutOnlyThePagesInView) {
   SetGridRowCount(kGrid, 3000);
-  for (int r = 1; r < 3000; ++r) SetGridCellData(kGrid, r, 0, kCellContent, r);
+  for (int r = 1; r < 3000; ++r) SetGridCellData(kGrid, r, 0, r);
   const int pages = GridPages(ui::Grid(kGrid), PageSetup{}).count();
   ASSERT_GT(pages, 60);
   struct Seen {
@@ -430,7 +439,7 @@ TEST_F(QtGridTest, PreviewLaysOutOnlyThePagesInView) {
     seen.where_last = preview->findChild<QLabel*>()->text();
     preview->close();
   });
-  EXPECT_EQ(platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), true), 0);
+  EXPECT_EQ(platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), true, [] { return ""; }), 0);
   EXPECT_EQ(seen.title, QString("打印预览"));
   EXPECT_EQ(seen.buttons, QStringList({"打印", "上一页", "下一页", "放大", "缩小", "关闭"}));
   EXPECT_EQ(seen.count, pages);
@@ -466,8 +475,7 @@ TEST_F(QtGridTest, PrintedCellsUseTheScreensFallbackFaces) {
   std::set<std::string> screen;
   for (int i = 0; i < 6; ++i) {
     const int r = 1 + i / 2, c = i % 2 * 2;
-    SetGridCellData(kGrid, r, c, kCellContent,
-                    std::string("钢管小计 88518.72 面") + std::to_string(i));
+    SetGridCellData(kGrid, r, c, std::string("钢管小计 88518.72 面") + std::to_string(i));
     SetGridFontName(kGrid, r, c, r, c, faces[i]);
   }
   Settle();

@@ -3,9 +3,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <cstdlib>
 
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 #include "tests/platform/demo_window.h"
 #include "tests/platform/qt_fixture.h"
 
@@ -37,11 +38,11 @@ TEST_F(QtWindowTest, DemonstrationWindowRendersEveryKindOfUnit) {
   ui::SetDate(D::日期框1, DateTime{41644});
   ui::InsertListViewItem(D::超级列表框1, -1, "钢管");
   ui::SetListViewItemText(D::超级列表框1, 0, 1, "120");
-  ui::SetSliderValue(D::滑块条1, 40);
-  SetGridCellData(D::高级表格1, 0, 1, kCellContent, std::string("钢管(米)"));
-  SetGridCellData(D::高级表格1, 1, 1, kCellContent, 1234.5);
+  WidgetOf<ui::Kind::kSlider, QSlider>(D::滑块条1)->setValue(40);  // as the user drags it
+  SetGridCellData(D::高级表格1, 0, 1, std::string("钢管(米)"));
+  SetGridCellData(D::高级表格1, 1, 1, 1234.5);
   JoinGridCells(D::高级表格1, 2, 0, 2, 3);
-  SetGridCellData(D::高级表格1, 2, 0, kCellContent, std::string("合计：壹仟贰佰叁拾肆元伍角"));
+  SetGridCellData(D::高级表格1, 2, 0, std::string("合计：壹仟贰佰叁拾肆元伍角"));
   Settle();
   QWidget* window = WindowWidget(D::kWindow);
   ASSERT_NE(window, nullptr);

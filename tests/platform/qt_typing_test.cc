@@ -11,8 +11,8 @@
 
 #include "common/dates.h"
 #include "common/grid/grid_model.h"
-#include "common/grid/grid_ops.h"
 #include "common/text.h"
+#include "common/ui/grid_ops.h"
 #include "platform/qt/qt_balloon.h"
 #include "tests/platform/qt_clerk_keys.h"
 #include "tests/platform/qt_fixture.h"
@@ -66,11 +66,11 @@ class QtTypingTest : public QtWindowTest {
     // A heading row; a number column, a name column of a 20-byte field; one read-only cell.
     SetGridRowCount(kGrid, 6);
     SetGridColumnCount(kGrid, 3);
-    SetGridCellData(kGrid, 0, 1, kCellContent, std::string("数量"));
-    SetGridCellData(kGrid, 0, 2, kCellContent, std::string("单位名称"));
+    SetGridCellData(kGrid, 0, 1, std::string("数量"));
+    SetGridCellData(kGrid, 0, 2, std::string("单位名称"));
     SetGridColumnType(kGrid, 1, 2);
     SetGridColumnWidth(kGrid, 2, 200);
-    SetGridCellData(kGrid, 1, 1, kCellContent, std::string("123"));
+    SetGridCellData(kGrid, 1, 1, std::string("123"));
     SetGridCellFlag(kGrid, 3, 1, 3, 1, true);
     Settle();
     table_ = WidgetOf<ui::Kind::kGrid, QTableView>(kGrid);
@@ -90,6 +90,13 @@ class QtTypingTest : public QtWindowTest {
   static void Type(const QString& text) { qtest::TypeKeys(text); }
   static void Press(Qt::Key key) { qtest::PressKey(key); }
   static void Commit(const QString& text) { qtest::CommitText(text); }
+  // A click on the right half of that character of the shown text.
+  static void ClickOnCharacter(QLineEdit* line, int character) {
+    const int y = line->height() / 2;
+    int x = 0;
+    while (x < line->width() && line->cursorPositionAt(QPoint(x, y)) <= character) ++x;
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, y));
+  }
   // The box's balloon when it shows.
   static qtp::BalloonTip* ShownBalloon(QWidget* box) {
     auto* balloon = box->findChild<qtp::BalloonTip*>();
@@ -120,7 +127,7 @@ TEST_F(QtTypingTest, KeysOnTheCursorCellReplaceItsText) {
        }},
   };
   for (const auto& c : cases) {
-    SetGridCellData(kGrid, 1, 1, kCellContent, std::string("123"));
+    SetGridCellData(kGrid, 1, 1, std::string("123"));
     c.reach(this);
     ASSERT_EQ(GetGridCursorRow(kGrid), 1) << c.how;
     Type("77");
@@ -137,8 +144,8 @@ TEST_F(QtTypingTest, KeysOnTheCursorCellReplaceItsText) {
 
 TEST_F(QtTypingTest, DeleteAndBackspaceEmptyAnEditableCursorCell) {
   for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
-    SetGridCellData(kGrid, 1, 1, kCellContent, std::string("123"));
-    SetGridCellData(kGrid, 3, 1, kCellContent, std::string("9"));
+    SetGridCellData(kGrid, 1, 1, std::string("123"));
+    SetGridCellData(kGrid, 3, 1, std::string("9"));
     ClickCell(1, 1);
     Press(key);
     EXPECT_EQ(GetGridCellData(kGrid, 1, 1), "") << key;
@@ -193,7 +200,7 @@ TEST_F(QtTypingTest, NumberCellsTakeFullWidthDigitsAndSayWhatTheyRefuse) {
       {"a letter", false, "8a", "8", true},
   };
   for (const auto& c : cases) {
-    SetGridCellData(kGrid, 1, 1, kCellContent, std::string("123"));
+    SetGridCellData(kGrid, 1, 1, std::string("123"));
     ClickCell(1, 1);
     if (c.commit) {
       Commit(c.typed);
@@ -225,7 +232,7 @@ TEST_F(QtTypingTest, TextCellsTakeNoMoreBytesThanTheirField) {
   EXPECT_EQ(GetTextLength(GetGridCellData(kGrid, 1, 2)), kNameBytes);
 }
 
-// Typing 12.7 into an integer box keeps 127 and shows why the point went missing.
+// Typing 12.7 into an integer box keeps 12 and shows why the point went missing.
 TEST_F(QtTypingTest, NumberBoxesSayWhatTheyRefuse) {
   const struct {
     ui::EditRef box;
@@ -233,7 +240,7 @@ TEST_F(QtTypingTest, NumberBoxesSayWhatTheyRefuse) {
     std::string kept;
     bool balloon;
   } cases[] = {
-      {kInteger, "12.7", "127", true},
+      {kInteger, "12.7", "12", true},
       {kInteger, "１２", "12", false},
       {kDecimal, "3.5.1", "3.51", true},
       {kDecimal, "０．２５", "0.25", false},
@@ -258,6 +265,50 @@ TEST_F(QtTypingTest, NumberBoxesSayWhatTheyRefuse) {
   }
 }
 
+// A refused point ends the number of an integer box: the digits typed at its place are refused
+// too, with the balloon, whatever point the keyboard or the input method types; once the
+// caret has left that place (an arrow, Backspace, another box) digits go in again.
+TEST_F(QtTypingTest, AnIntegerBoxEndsItsNumberAtARefusedPoint) {
+  const struct {
+    QString typed;  // then
+    Qt::Key key;    // pressed after it (0: none)
+    QString more;   // typed after the key
+    std::string kept;
+  } cases[] = {
+      {"12.5", Qt::Key(0), "", "12"},
+      {"１２．５", Qt::Key(0), "", "12"},
+      {"12。5", Qt::Key(0), "", "12"},
+      {"600.75", Qt::Key(0), "", "600"},
+      {"12.5", Qt::Key_Left, "3", "132"},
+      {"12.5", Qt::Key_Backspace, "7", "17"},
+      {".5", Qt::Key(0), "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    ui::SetText(kInteger, "");
+    auto* box = Click<ui::Kind::kEdit, QLineEdit>(kInteger);
+    if (auto* b = box->findChild<qtp::BalloonTip*>()) b->hide();
+    Type(c.typed);
+    EXPECT_NE(ShownBalloon(box), nullptr);
+    if (c.key) Press(c.key);
+    Type(c.more);
+    EXPECT_EQ(ui::GetText(kInteger), c.kept);
+    EXPECT_EQ(box->text().toStdString(), c.kept);
+  }
+  // Another box between, or a click on the box: the point's place is left.
+  ui::SetText(kInteger, "");
+  auto* box = Click<ui::Kind::kEdit, QLineEdit>(kInteger);
+  Type("8.");
+  Click<ui::Kind::kEdit>(kDecimal);
+  Click<ui::Kind::kEdit>(kInteger);
+  box->end(false);
+  Type("5.");
+  Click<ui::Kind::kEdit>(kInteger);
+  box->end(false);
+  Type("7");
+  EXPECT_EQ(ui::GetText(kInteger), "857");
+}
+
 // What the clerk sees in the box is what the model keeps: no more than the field's bytes.
 TEST_F(QtTypingTest, TextBoxesHoldNoMoreThanTheirField) {
   auto* box = Click<ui::Kind::kEdit, QLineEdit>(kName);
@@ -280,13 +331,6 @@ TEST_F(QtTypingTest, DateBoxesTakeDatesPartByPart) {
   ASSERT_NE(box, nullptr);
   auto* line = box->findChild<QLineEdit*>();
   ASSERT_NE(line, nullptr);
-  // A click on the right half of that character of the shown text.
-  auto click_on = [&](int character) {
-    const int y = line->height() / 2;
-    int x = 0;
-    while (x < line->width() && line->cursorPositionAt(QPoint(x, y)) <= character) ++x;
-    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, y));
-  };
   const struct {
     int click;  // character of "2024年1月20日" clicked
     QString selected;
@@ -303,10 +347,51 @@ TEST_F(QtTypingTest, DateBoxesTakeDatesPartByPart) {
   for (const auto& c : cases) {
     ui::SetDate(kDate, MakeDateTime(2024, 1, 20));
     ASSERT_EQ(line->text(), QString("2024年1月20日"));
-    click_on(c.click);
+    ClickOnCharacter(line, c.click);
     EXPECT_EQ(line->selectedText(), c.selected) << c.typed.toStdString();
     Type(c.typed);
     EXPECT_EQ(ui::GetDate(kDate), c.date) << c.typed.toStdString();
+  }
+}
+
+// Dates typed into one box one after another, as a clerk does: the box reads the digits typed
+// into a part, never the text it shows (a month typed as 02 where 2 stands already), shows
+// the first digits of a year without taking them for one, gives a half-typed part up when it
+// is left, keeps a day the new month has and ends the typing when the date changes another way.
+TEST_F(QtTypingTest, DateBoxesTakeDatesTypedOneAfterAnother) {
+  auto* box = WidgetOf<ui::Kind::kDateBox, QDateEdit>(kDate);
+  ASSERT_NE(box, nullptr);
+  auto* line = box->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  ui::SetDate(kDate, MakeDateTime(2024, 2, 29, 8, 30, 0));
+  enum Do { kClick, kType, kUp, kLeave };
+  const struct {
+    Do act;
+    int click;       // character of the shown text clicked
+    QString typed;
+    QString shown;
+    DateTime date;
+  } steps[] = {
+      {kClick, 1, "202", "202年2月29日", MakeDateTime(2024, 2, 29, 8, 30, 0)},
+      {kType, 0, "8", "2028年2月29日", MakeDateTime(2028, 2, 29, 8, 30, 0)},
+      {kType, 0, "0215", "2028年2月15日", MakeDateTime(2028, 2, 15, 8, 30, 0)},
+      {kClick, 5, "0", "2028年0月15日", MakeDateTime(2028, 2, 15, 8, 30, 0)},
+      {kClick, 8, "3", "2028年2月3日", MakeDateTime(2028, 2, 3, 8, 30, 0)},
+      {kClick, 1, "20280131", "2028年1月31日", MakeDateTime(2028, 1, 31, 8, 30, 0)},
+      {kClick, 5, "4", "2028年4月30日", MakeDateTime(2028, 4, 30, 8, 30, 0)},
+      {kType, 0, "1", "2028年4月1日", MakeDateTime(2028, 4, 1, 8, 30, 0)},
+      {kUp, 0, "5", "2028年4月5日", MakeDateTime(2028, 4, 5, 8, 30, 0)},
+      {kClick, 1, "20", "20年4月5日", MakeDateTime(2028, 4, 5, 8, 30, 0)},
+      {kLeave, 0, "", "2028年4月5日", MakeDateTime(2028, 4, 5, 8, 30, 0)},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.shown.toStdString());
+    if (s.act == kClick) ClickOnCharacter(line, s.click);
+    if (s.act == kUp) Press(Qt::Key_Up);  // the day steps on: what comes next starts anew
+    if (s.act == kLeave) Click<ui::Kind::kEdit>(kName);
+    Type(s.typed);
+    EXPECT_EQ(line->text().toStdString(), s.shown.toStdString());
+    EXPECT_EQ(ui::GetDate(kDate), s.date);
   }
 }
 

@@ -157,7 +157,9 @@ TEST_F(TallyCommandsTest, ClearingTheSheetKeepsTheLayoutAndTheBoxes) {
         EXPECT_DOUBLE_EQ(LastTotalMetres, 0);
         EXPECT_DOUBLE_EQ(LastFastenerCount, 0);
         EXPECT_EQ(ui::GetText(W::ReadOutBox), "");
-        EXPECT_EQ(script_.focused(), "TallyWindow.编辑框2");
+        EXPECT_EQ(script_.focused(), "TallyWindow.高级表格1");  // the first count cell
+        EXPECT_EQ(GetGridCursorRow(G), 1);
+        EXPECT_EQ(GetGridCursorColumn(G), 1);
         EXPECT_EQ(ui::GetText(W::HandlingFeeBox), "30");
         EXPECT_EQ(ui::GetText(W::UnitNameBox), "北区");
       });

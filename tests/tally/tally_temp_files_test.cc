@@ -35,6 +35,26 @@ class NoTempFilesEnv : public Env {
   std::string folder_;
 };
 
+// The real file system, where another tallybench of the user's (in another folder) writes its
+// own grid into each temporary grid file right after this one has written it.
+class SharedTempFilesEnv : public EnvWrapper {
+ public:
+  SharedTempFilesEnv(std::string folder, ByteSet other)
+      : folder_(std::move(folder)), other_(std::move(other)) {}
+  bool Rename(const std::string& from, const std::string& to) override {
+    if (!EnvWrapper::Rename(from, to)) return false;
+    if (to == folder_ + "/1.tmp" || to == folder_ + "/2.tmp") {
+      auto f = EnvWrapper::Open(to, OpenMode::kCreateTruncate);
+      EXPECT_TRUE(f && f->WriteAt(0, other_.data(), other_.size()));
+    }
+    return true;
+  }
+
+ private:
+  std::string folder_;
+  ByteSet other_;
+};
+
 class TallyTempFilesTest : public TallyTest {
  protected:
   void TearDown() override {
@@ -45,6 +65,15 @@ class TallyTempFilesTest : public TallyTest {
     script_.TypeCell(G, row, col, count);
     CloseAnswering(kPressOk);
     RunTallybench();
+  }
+  // The fifth saved tally's grid is the one saved second: 5 pipes at (1, 1), none at (26, 4).
+  void ExpectSecondTallySaved() {
+    const auto tallies = Tallies();
+    ASSERT_EQ(tallies.size(), 5u);
+    GridModel saved;
+    ASSERT_TRUE(ImportGrid(&saved, tallies[4].grid));
+    EXPECT_EQ(saved.CellText(1, 1), "5");
+    EXPECT_EQ(saved.CellText(26, 4), "");
   }
   void DenyTempFiles() {
     env_ = std::make_unique<NoTempFilesEnv>(dir_ + "/rentdesk");
@@ -57,12 +86,26 @@ TEST_F(TallyTempFilesTest, AnUnwritableSaveFileStillSavesTheTallyOnScreen) {
   SaveTally(26, 4, "10");  // leaves its grid file in 1.tmp
   DenyTempFiles();
   SaveTally(1, 1, "5");
-  const auto tallies = Tallies();
-  ASSERT_EQ(tallies.size(), 5u);
-  GridModel loaded;
-  ASSERT_TRUE(ImportGrid(&loaded, tallies[4].grid));
-  EXPECT_EQ(loaded.CellText(1, 1), "5");
-  EXPECT_EQ(loaded.CellText(26, 4), "");
+  ExpectSecondTallySaved();
+}
+
+// The temporary folder serves every tallybench the user runs: what another one writes into
+// 1.tmp or 2.tmp meanwhile is never saved or loaded in place of this one's tally.
+TEST_F(TallyTempFilesTest, AnotherTallybenchsGridInTheFilesIsNeverTaken) {
+  SaveTally(26, 4, "10");
+  const ByteSet other = Tallies()[3].grid;
+  SharedTempFilesEnv shared(dir_ + "/rentdesk", other);
+  SetCurrentEnv(&shared);
+  SaveTally(1, 1, "5");
+  ExpectSecondTallySaved();
+  script_.Click(W::按钮4).ChooseListItem(R::TallyRecordList, 4, true).Do([] {
+    EXPECT_EQ(Cell(1, 1), "5");
+    EXPECT_EQ(Cell(26, 4), "");
+  });
+  script_.Close(R::self);
+  CloseQuietly();
+  RunTallybench();
+  EXPECT_EQ(ReadFileToBinary(TempPath("2.tmp")), other) << "the other one wrote last";
 }
 
 TEST_F(TallyTempFilesTest, AnUnwritableReloadFileStillReloadsTheChosenTally) {

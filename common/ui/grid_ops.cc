@@ -1,7 +1,7 @@
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
 
-#include "common/grid/grid_access.h"
 #include "common/grid/grid_model.h"
+#include "common/ui/grid_ops_access.h"
 
 using grid_internal::Change;
 using grid_internal::Read;
@@ -42,8 +42,8 @@ bool SetGridCursor(ui::GridRef g, int row, int col) {
   return Change(g, [&](GridModel& m) { return m.SetCursor(row, col); });
 }
 
-bool SetGridCellData(ui::GridRef g, int row, int col, GridCellDataKind kind, const Value& v) {
-  return Change(g, [&](GridModel& m) { return m.SetCellData(row, col, kind, v); });
+bool SetGridCellData(ui::GridRef g, int row, int col, const Value& v) {
+  return Change(g, [&](GridModel& m) { return m.SetCellData(row, col, v); });
 }
 
 bool SetGridCellText(ui::GridRef g, int row, int col, std::string text) {

@@ -29,12 +29,9 @@ int GetGridCursorRow(ui::GridRef g);
 int GetGridCursorColumn(ui::GridRef g);
 // Moves the cursor to the cell; false outside the grid.
 bool SetGridCursor(ui::GridRef g, int row, int col);
-// The kind of data SetGridCellData stores: the programs store every value as the cell's
-// content.
-enum GridCellDataKind { kCellContent = 1 };
 // Stores the value as the cell's text (text unchanged, double "%.13g", float "%.6g", int
 // decimal); false outside the grid.
-bool SetGridCellData(ui::GridRef g, int row, int col, GridCellDataKind kind, const Value& v);
+bool SetGridCellData(ui::GridRef g, int row, int col, const Value& v);
 // SetGridCellData of a text, taken over without a copy.
 bool SetGridCellText(ui::GridRef g, int row, int col, std::string text);
 // The cell's text ("" outside the grid).
@@ -82,15 +79,28 @@ bool SetGridPrintTitle(ui::GridRef g, const std::string& title, const std::strin
 // Page option 1..7 (margins left, top, right, bottom; header band, footer band, title gap).
 bool SetGridPrintOption(ui::GridRef g, int item, int value);
 // Prints (or previews) the grid's pages; shows the printing service's error message and
-// returns false when printing fails. Without an installed printer the pages go into the
-// file GridPrintFile(), and a message says so.
+// returns false when printing fails. Without an installed printer each print goes into a new
+// PDF file (NewPrintFile) and a message names it; nothing earlier is overwritten.
 bool PrintGrid(ui::GridRef g);
 bool PrintPreviewGrid(ui::GridRef g);
-// Where a print goes when no printer is installed: grid.pdf in the run folder.
-std::string GridPrintFile();
+// The name a print of the grid takes as a file where no printer is installed, the time of
+// printing added (without one: the print title, else "表格"); false for no grid.
+bool SetGridPrintFileName(ui::GridRef g, const std::string& name);
+// Makes a new, empty file for a print without a printer and returns its path ("" when none can
+// be made): in the user's documents folder (the run folder when there is none), named name +
+// "-" + the minute of the clock ("2026年12月12日14时30分") + ".pdf", with "(2)", "(3)" … before
+// ".pdf" where that name is taken; '/' and control characters of name become '_', and a name
+// too long for a file name is cut.
+std::string NewPrintFile(const std::string& name);
 // Marks the row to be printed on the same page as the row below it (ClearGrid drops the
 // marks); false outside the grid. What the grid shows and stores is unchanged.
 bool KeepGridRowWithNext(ui::GridRef g, int row);
+// The grid's save file (common/grid/grid_file.h) written to path (created or truncated);
+// false when it cannot be written.
+bool ExportGridToFile(ui::GridRef g, const std::string& path);
+// Loads the save file at path into the grid; false (grid unchanged) when the file cannot be
+// read or is refused.
+bool ImportGridFromFile(ui::GridRef g, const std::string& path);
 
 // Properties.
 int GetGridRowCount(ui::GridRef g);

@@ -1,7 +1,7 @@
 // The grid unit's numbered properties.
-#include "common/grid/grid_access.h"
 #include "common/grid/grid_model.h"
-#include "common/grid/grid_ops.h"
+#include "common/ui/grid_ops.h"
+#include "common/ui/grid_ops_access.h"
 
 using grid_internal::Change;
 using grid_internal::Read;

@@ -1,5 +1,5 @@
 #pragma once
-// How the grid operations reach a grid unit's model (internal to common/grid).
+// How the grid operations reach a grid unit's model (internal to the grid operations).
 #include "common/grid/grid_model.h"
 #include "common/ui/ui.h"
 

@@ -1,7 +1,8 @@
 // The grid unit's save file on disk.
 #include "common/env.h"
-#include "common/grid/grid_access.h"
 #include "common/grid/grid_file.h"
+#include "common/ui/grid_ops.h"
+#include "common/ui/grid_ops_access.h"
 
 bool ExportGridToFile(ui::GridRef g, const std::string& path) {
   const GridModel* m = grid_internal::Model(g);
