@@ -250,6 +250,15 @@ class GridModel {
   uint32_t StyleNumber(CellStyle style);
   // Stores the cell (inside the grid) as a whole, forgetting it when blank.
   void StoreCell(int r, int c, GridCell cell);
+  // Puts text into a cell's text, in room kept from the texts cleared before when its own
+  // is too small.
+  void TakeText(std::string* cell_text, std::string&& text);
+  void TakeText(std::string* cell_text, const std::string& text);
+  // Room for a text of `size` bytes, more than the cell's text has: room of a cleared text
+  // when one is large enough.
+  void MakeRoom(std::string* cell_text, size_t size);
+  template <class Text>
+  bool WriteText(int r, int c, Text&& text);
   void ShiftRows(int from, int by);
   void ShiftColumns(int from, int by);
   void FitMerges();
@@ -262,6 +271,9 @@ class GridModel {
   std::vector<int> declared_widths_;
   GridFont default_font_;
   std::vector<RowCells> store_;  // one per row up to the last row kept; the rows past it are blank
+  // The room of the long texts (those kept apart from their cell) that Clear emptied, taken
+  // again by the texts written next: a grid filled anew frees and allocates none of it.
+  std::vector<std::string> spare_texts_;
   CellStyles styles_;
   std::vector<GridMerge> merges_;
   std::map<int, ColumnKind> kinds_;
@@ -283,19 +295,21 @@ template <class F>
 bool GridModel::ForRange(CellRange range, F change) {
   if (!Clamp(&range)) return false;
   constexpr uint32_t kNotYet = UINT32_MAX;
-  std::vector<uint32_t> changed;  // style number before -> after
+  // Style number before -> after. The cells not reached yet have the styles there are now;
+  // the styles made meanwhile are only ever numbers after.
+  std::vector<uint32_t> changed(styles_.size(), kNotYet);
   for (int r = range.row1; r <= range.row2; ++r) {
     RowCells& row = RowToWrite(r);
     if (static_cast<int>(row.size()) <= range.col2) GrowRow(row, range.col2 + 1);
-    for (int c = range.col1; c <= range.col2; ++c) {
-      uint32_t& style = row[c].style;
-      if (style >= changed.size()) changed.resize(style + 1, kNotYet);
-      if (changed[style] == kNotYet) {
-        CellStyle s = styles_[style];
+    StoredCell* const end = row.data() + range.col2 + 1;
+    for (StoredCell* cell = row.data() + range.col1; cell != end; ++cell) {
+      uint32_t& after = changed[cell->style];
+      if (after == kNotYet) {
+        CellStyle s = styles_[cell->style];
         change(s);
-        changed[style] = StyleNumber(std::move(s));
+        after = StyleNumber(std::move(s));
       }
-      style = changed[style];
+      cell->style = after;
     }
     TrimRow(row);
   }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTableView>
 
+#include "platform/qt/qt_grid_cell_paint.h"
 #include "platform/qt/qt_grid_keys.h"
 #include "platform/qt/qt_grid_table.h"
 #include "platform/qt/qt_text.h"
@@ -107,6 +108,11 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     edit->setText(text);
   }
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+  if (!PaintPlainCell(painter, option, index)) QStyledItemDelegate::paint(painter, option, index);
 }
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

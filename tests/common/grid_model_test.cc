@@ -144,6 +144,36 @@ TEST(GridClear, KeepsCountsAndFixedRows) {
   EXPECT_EQ(g.ColumnWidth(2), kDefaultColumnWidth);
 }
 
+// A grid cleared and filled again (a statement settled anew) shows the new texts only, each
+// whole, whatever the texts written there before: shorter, longer, the same, none; as a grid
+// filled once with them shows them.
+TEST(GridClear, FilledAgainShowsOnlyTheNewTexts) {
+  const std::string kShort = "14", kDate = "2019年10月14日", kLong = "滨江路桥梁加固工程二期项目部";
+  struct Case {
+    std::string before, after;
+  };
+  const Case cases[] = {
+      {kDate, kShort}, {kShort, kDate}, {kDate, kLong}, {kLong, kDate}, {kLong, kLong},
+      {kDate, ""},     {"", kLong},     {kLong, "x"},   {kDate, kDate},
+  };
+  const int n = static_cast<int>(std::size(cases));
+  GridModel again = MakeGrid(n + 1, 3), once = MakeGrid(n + 1, 3);
+  for (int r = 0; r < n; ++r) {
+    again.SetText(r, 1, cases[r].before);
+    again.SetText(r, 2, kLong);  // more room left over than taken again
+  }
+  again.Clear();
+  for (int r = 0; r < n; ++r) {
+    again.SetText(r, 1, cases[r].after);
+    once.SetText(r, 1, cases[r].after);
+    EXPECT_EQ(again.TextAt(r, 1), cases[r].after) << r;
+  }
+  EXPECT_TRUE(again == once);
+  // Cleared once more, with nothing written between.
+  again.Clear();
+  EXPECT_TRUE(again.cells().empty());
+}
+
 TEST(GridCounts, ShrinkingDropsWhatFallsOff) {
   GridModel g = MakeGrid(28, 6);
   g.SetText(0, 0, "钢管型号");
