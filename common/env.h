@@ -1,6 +1,8 @@
 #pragma once
 // Every file the programs touch goes through this seam, so that tests can put a failing
-// or crashing file system in place of the real one (see tests/common/fault_env.h).
+// or crashing file system in place of the real one (see tests/common/fault_env.h). Every call
+// of File and Env is pure: a file system answers each one itself, and one that means the real
+// file system for the calls it does not change says so by being an EnvWrapper (FileWrapper).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -30,7 +32,7 @@ class File {
   virtual bool Unlock(uint64_t offset, uint64_t len) = 0;
   // Which file on the disk this is (the same text for two opens of one file); "" when it
   // cannot be told.
-  virtual std::string Identity() { return ""; }
+  virtual std::string Identity() = 0;
 };
 
 class Env;
@@ -71,36 +73,30 @@ class Env {
   // Replaces to with from in one step.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
   // File::Identity of the file path names now; "" when there is none or it cannot be told.
-  virtual std::string IdentityOf(const std::string& path) { return ""; }
+  virtual std::string IdentityOf(const std::string& path) = 0;
   // Returns once the names in folder path (made, renamed or removed) are on the disk.
-  virtual bool SyncDirectory(const std::string& path) { return PosixEnv()->SyncDirectory(path); }
+  virtual bool SyncDirectory(const std::string& path) = 0;
   // The names in folder path (without "." and ".."); false when it cannot be listed.
-  virtual bool ListDirectory(const std::string& path, std::vector<std::string>* names) {
-    return false;
-  }
+  virtual bool ListDirectory(const std::string& path, std::vector<std::string>* names) = 0;
   // Removes the empty folder path.
-  virtual bool RemoveDirectory(const std::string& path) {
-    return PosixEnv()->RemoveDirectory(path);
-  }
+  virtual bool RemoveDirectory(const std::string& path) = 0;
   // Takes the lock of the lock file at path (made empty when missing, never written), waiting
   // up to timeout_ms while another holds it. Locks are advisory: they keep out only those who
   // ask for the same lock.
-  virtual LockAttempt LockFile(const std::string& path, int timeout_ms) {
-    return PosixEnv()->LockFile(path, timeout_ms);
-  }
+  virtual LockAttempt LockFile(const std::string& path, int timeout_ms) = 0;
   // Makes path a folder that only this user may enter (mode 0700) unless it is one already.
   // False when path is anything else: a link, a file, another user's folder, or a folder
-  // others may enter. (The real file system's answer unless a test env gives another.)
-  virtual bool MakePrivateDirectory(const std::string& path);
-  // Where the files are, as the running process sees it (common/env_process.cc answers for the
-  // real process; a test env may answer otherwise).
+  // others may enter.
+  virtual bool MakePrivateDirectory(const std::string& path) = 0;
+  // Where the files are, as the running process sees it (common/env_process.h answers for the
+  // real process).
   // The value of the environment variable name (HOME, TMPDIR, PATH); nullopt when unset.
-  virtual std::optional<std::string> Variable(const std::string& name);
+  virtual std::optional<std::string> Variable(const std::string& name) = 0;
   // The running program's own file, "" when it cannot be told.
-  virtual std::string ExecutablePath();
+  virtual std::string ExecutablePath() = 0;
   // path made absolute against the working folder, "." and ".." resolved by name; path itself
   // when the working folder cannot be told.
-  virtual std::string AbsolutePath(const std::string& path);
+  virtual std::string AbsolutePath(const std::string& path) = 0;
 };
 
 // A file that passes every call on to another: the base of files that watch or change a few.
@@ -149,6 +145,9 @@ class EnvWrapper : public Env {
   bool RemoveDirectory(const std::string& path) override { return target_->RemoveDirectory(path); }
   LockAttempt LockFile(const std::string& path, int timeout_ms) override {
     return target_->LockFile(path, timeout_ms);
+  }
+  bool MakePrivateDirectory(const std::string& path) override {
+    return target_->MakePrivateDirectory(path);
   }
   std::optional<std::string> Variable(const std::string& name) override {
     return target_->Variable(name);

@@ -61,7 +61,7 @@ void ContractWindow_OnEditClick() {
 void ContractWindow_OnSaveClick() {
   SelectTable("合同");
   if (ui::GetText(W::编辑框2).empty()) {
-    ShowMessageBox("合同信息填写不完整，请把必要信息填写完整。", kMbIconInformation);
+    ShowMessageBox("合同信息填写不完整，请把必要信息填写完整。", MessageBoxFlags::kIconInformation);
     return;
   }
   if (ContractAddMode == 1) return AddContractRecord();
@@ -82,7 +82,8 @@ void ContractWindow_OnSaveClick() {
 
 void ContractWindow_OnDeleteClick() {
   if (CursorContract() == 0) return ShowNoRowChosen();
-  if (ShowMessageBox("是否确定删除这条合同", kMbOkCancel) != kIdOk) return;
+  if (ShowMessageBox("是否确定删除这条合同", MessageBoxFlags::kOkCancel) != MessageBoxAnswer::kOk)
+    return;
   GoToRecord(CursorContract());
   DeleteRecord();
   PurgeDeletedRecords();

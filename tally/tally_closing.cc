@@ -66,7 +66,8 @@ void TallyWindow_OnDestroy() {
   RecomputeTally();
   const bool saved = TallyIsSaved();
   const bool anything = LastTotalMetres > kTolerance || !ui::GetText(W::FastenerCountBox).empty();
-  if (!saved && anything && ShowMessageBox("是否需要保存码单。", kMbOkCancel) == kIdOk) {
+  if (!saved && anything &&
+      ShowMessageBox("是否需要保存码单。", MessageBoxFlags::kOkCancel) == MessageBoxAnswer::kOk) {
     SaveTallyRecord();
   }
   WriteIniItem(SettingsFilePath(), "config", "价格", ui::GetText(W::HandlingFeeBox));

@@ -11,8 +11,7 @@ namespace {
 using W = TallyWindow;
 constexpr ui::GridRef G = W::TallyGrid;
 
-constexpr int kCountType = 2;
-constexpr int kCentred = 2;
+constexpr ColumnType kCountType = ColumnType::kNumeric;
 
 void ShowHintBalloon() {
   const ui::Window* w = ui::FindWindow(W::self);
@@ -59,7 +58,7 @@ void BuildDoubleLayoutGrid() {
   SetGridCellFlag(G, 1, 2, 27, 3, true);
   SetGridCellFlag(G, 1, 5, 27, 5, true);
   SetGridCellAttribute(G, 1, 3, 27, 3, GetGridBackColour(G));
-  SetGridAlignment(G, 1, 1, 27, 5, kCentred);
+  SetGridAlignment(G, 1, 1, 27, 5, Alignment::kCentred);
   ShowHintBalloon();
 }
 
@@ -73,7 +72,7 @@ void BuildSingleLayoutGrid() {
   InsertGridColumn(G, "钢管米数", 2);
   SetGridCellFlag(G, 1, 2, 53, 2, true);
   SetGridColumnType(G, 1, kCountType);
-  SetGridAlignment(G, 1, 1, 53, 2, kCentred);
+  SetGridAlignment(G, 1, 1, 53, 2, Alignment::kCentred);
   SetGridCellData(G, 0, 0, std::string("钢管型号"));
   InsertGridRow(G, "扣件", 54);
   SetGridColumnWidth(G, 2, 100);

@@ -11,7 +11,7 @@ using W = TallyWindow;
 
 // The title; and, for a print without a printer, the file's name: the sheet and the unit.
 void SetTallyPrintTitle() {
-  SetGridPrintTitle(W::TallyGrid, TallyPrintTitle(), "微软雅黑", 25, true, 2);
+  SetGridPrintTitle(W::TallyGrid, TallyPrintTitle(), "微软雅黑", 25, true, Alignment::kCentred);
   const std::string unit = ui::GetText(W::UnitNameBox);
   SetGridPrintFileName(W::TallyGrid, "钢管出入库码单" + (unit.empty() ? "" : "-" + unit));
 }

@@ -59,7 +59,7 @@ void TallyWindow_OnCreated() {
   SelectLayoutOption(LayoutIsSingle);
   BuildTallyGrid();
   ui::SetWindowVisible(W::self, true);
-  SetGridPrintDatePosition(W::TallyGrid, 2);
+  SetGridPrintDatePosition(W::TallyGrid, PrintPosition::kCentred);
 }
 
 void TallyWindow_OnResized() {

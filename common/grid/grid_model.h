@@ -30,8 +30,8 @@ struct GridSettings {
   uint32_t back_colour = 0xF0F0F0;  // the header cells' colour (COLORREF)
   uint32_t default_colour_a = 0xFFFFFF;
   uint32_t default_colour_b = 0x000000;
-  int print_date_position = 0;    // 0 none, 1 left, 2 centred, 3 right
-  int page_number_position = 0;   // the same values
+  PrintPosition print_date_position = PrintPosition::kNone;
+  PrintPosition page_number_position = PrintPosition::kNone;
   std::array<int32_t, 15> raw{};  // the save file's grid-wide settings not named above
   std::array<int32_t, 7> page_options = kDefaultPageOptions;
   PrintTitle title;
@@ -159,10 +159,10 @@ class GridModel {
   bool SetFontSize(CellRange range, int height);
   // Both at once, in one pass over the range.
   bool SetFontFaceAndSize(CellRange range, const std::string& face, int height);
-  // 0 normal, 1 bold, 2 italic, 3 bold italic, 4 underline; false for another style.
-  bool SetFontStyle(CellRange range, int style);
-  // 1 left, 2 centred, 3 right; false for another alignment.
-  bool SetAlignment(CellRange range, int alignment);
+  // False for a style FontStyle does not name.
+  bool SetFontStyle(CellRange range, FontStyle style);
+  // False for an alignment Alignment does not name.
+  bool SetAlignment(CellRange range, Alignment alignment);
   bool SetReadOnly(CellRange range, bool on);
   bool SetBackground(CellRange range, uint32_t colour);
   // Empties the cells of the range: text and every other attribute but the alignment.
@@ -190,8 +190,8 @@ class GridModel {
   bool DropRow(int r);
 
   // ---- column kinds ----
-  // Types 1..8; false for another type or a column outside the grid.
-  bool SetColumnType(int c, int type);
+  // False for a type outside 1..8 or a column outside the grid.
+  bool SetColumnType(int c, ColumnType type);
   // The column's kind, or nullptr when it has none (a plain column).
   const ColumnKind* Kind(int c) const;
   const std::map<int, ColumnKind>& kinds() const { return kinds_; }
@@ -213,17 +213,17 @@ class GridModel {
   // True when the user may type text into the cell: the grid is editable, the cell is no
   // header cell, not read-only, and the text suits the column's kind.
   bool UserEditAllowed(int r, int c, const std::string& text) const;
-  // True when the user may take the choice: a drop-down column (4 or 8) that lists it.
+  // True when the user may take the choice: a drop-down column (IsChoiceType) that lists it.
   bool UserChoiceAllowed(int r, int c, const std::string& choice) const;
 
   // ---- printing ----
-  // The print title; false for an alignment outside 1..3 or a size below 1.
+  // The print title; false for an alignment Alignment does not name or a size below 1.
   bool SetPrintTitle(PrintTitle title);
   // Page option item 1..7; false for another item.
   bool SetPageOption(int item, int value);
-  // Positions 0 none, 1 left, 2 centred, 3 right; false for another value.
-  bool SetPrintDatePosition(int position);
-  bool SetPageNumberPosition(int position);
+  // False for a position PrintPosition does not name.
+  bool SetPrintDatePosition(PrintPosition position);
+  bool SetPageNumberPosition(PrintPosition position);
   // Marks (or unmarks) the row to print on the same page as the row below it; false outside
   // the grid. Cleared with the cells (Clear, ResetContent); rows added or dropped later do
   // not move the marks.

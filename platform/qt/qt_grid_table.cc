@@ -43,7 +43,7 @@ ui::Font ToUiFont(const GridFont& font) {
 
 bool CellTakesInput(const GridModel& m, int row, int col) {
   const ColumnKind* kind = m.Kind(col);
-  if (kind && kind->type == 8) {
+  if (kind && kind->type == ColumnType::kChoiceOnly) {
     return !kind->choices.empty() && m.UserChoiceAllowed(row, col, kind->choices.front());
   }
   return m.UserEditAllowed(row, col, "") || m.UserEditAllowed(row, col, "0");
@@ -264,8 +264,7 @@ bool GridTable::setData(const QModelIndex& index, const QVariant& value, int rol
   const int r = index.row(), c = index.column();
   const std::string text = S(value.toString());
   const ColumnKind* kind = m->Kind(c);
-  const bool choice =
-      kind && (kind->type == 4 || kind->type == 8) && m->UserChoiceAllowed(r, c, text);
+  const bool choice = kind && IsChoiceType(kind->type) && m->UserChoiceAllowed(r, c, text);
   in_edit_ = true;
   const bool taken =
       choice ? ui::user::GridChoose(unit_, r, c, text) : ui::user::GridEdit(unit_, r, c, text);

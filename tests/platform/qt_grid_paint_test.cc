@@ -51,22 +51,23 @@ class QtGridPaintTest : public QtWindowTest {
     for (int c = 0; c < kCols; ++c) SetGridCellData(kGrid, 0, c, std::string(heading[c]));
     SetGridFontSize(kGrid, 1, 0, 3, kCols - 1, 23);
     SetGridFontName(kGrid, 1, 0, 3, kCols - 1, "微软雅黑");
-    for (int r = 1; r <= 3; ++r) SetGridAlignment(kGrid, r, 0, r, kCols - 1, r);
+    for (int r = 1; r <= 3; ++r)  // rows 1, 2, 3 left, centred, right
+      SetGridAlignment(kGrid, r, 0, r, kCols - 1, static_cast<Alignment>(r));
     for (int r = 1; r <= 4; ++r) {
       SetGridCellData(kGrid, r, 0, std::string("2019年3月14日"));
       SetGridCellData(kGrid, r, 1, 1234.5 * r);
       SetGridCellData(kGrid, r, 2, r * 7);
       SetGridCellData(kGrid, r, 3, 0.012f);
     }
-    SetGridFontStyle(kGrid, 4, 0, 4, 1, 1);
-    SetGridFontStyle(kGrid, 4, 2, 4, 3, 4);
+    SetGridFontStyle(kGrid, 4, 0, 4, 1, FontStyle::kBold);
+    SetGridFontStyle(kGrid, 4, 2, 4, 3, FontStyle::kUnderline);
     SetGridCellAttribute(kGrid, 4, 2, 4, 2, 0x00FFFF);
     JoinGridCells(kGrid, 5, 0, 5, kCols - 1);
     SetGridCellData(kGrid, 5, 0, std::string("本次应收合计：4938元"));
     SetGridCellData(kGrid, 6, 0, std::string("大型建筑工程公司"));
     SetGridCellData(kGrid, 6, 1, std::string("滨江路桥梁加固工程二期项目部"));
     SetGridCellData(kGrid, 6, 2, std::string("合计 "));
-    SetGridAlignment(kGrid, 6, 2, 6, 2, 2);
+    SetGridAlignment(kGrid, 6, 2, 6, 2, Alignment::kCentred);
     SetGridCursor(kGrid, 7, 2);
   }
   QModelIndex At(int r, int c) const { return table_->model()->index(r, c); }
