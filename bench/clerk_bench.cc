@@ -1,8 +1,10 @@
 // The clerk's actions on a decade of a big yard's data, on the scripted platform and on the Qt
-// realisation (offscreen), at n = 1,250 contracts with a 2,500-docket contract, 2n and 4n:
+// realisation (offscreen), at n = 1,250 contracts with a 2,500-docket contract, 2n and 4n, for
+// each mix of materials on the dockets (light: about 2.3 materials a docket; heavy: all four):
 // the median of five runs of each action, its growth from n to 4n and whether it meets its
 // goal; then the peak memory of the process with docket editing open on the largest contract.
-//   clerk_bench [--reps N] [--scales 1,2,4] [--desks scripted,qt] [--clock wall|cpu]
+//   clerk_bench [--reps N] [--scales 1,2,4] [--desks scripted,qt] [--mixes light,heavy]
+//               [--clock wall|cpu]
 #include <stdlib.h>
 
 #include <algorithm>
@@ -31,6 +33,7 @@ struct Options {
   int reps = 5;
   std::vector<int> scales = {1, 2, 4};
   std::vector<std::string> desks = {"scripted", "qt"};
+  std::vector<DocketMix> mixes = {DocketMix::kLight, DocketMix::kHeavy};
   bool cpu_clock = false;
 };
 
@@ -48,6 +51,11 @@ Options ParseOptions(int argc, char** argv) {
     if (flag == "--reps") o.reps = std::max(1, std::atoi(value.c_str()));
     if (flag == "--desks") o.desks = Split(value);
     if (flag == "--clock") o.cpu_clock = value == "cpu";
+    if (flag == "--mixes") {
+      o.mixes.clear();
+      for (const std::string& m : Split(value))
+        o.mixes.push_back(m == "heavy" ? DocketMix::kHeavy : DocketMix::kLight);
+    }
     if (flag == "--scales") {
       o.scales.clear();
       for (const std::string& s : Split(value))
@@ -55,6 +63,13 @@ Options ParseOptions(int argc, char** argv) {
     }
   }
   return o;
+}
+
+const char* MixName(DocketMix mix) { return mix == DocketMix::kHeavy ? "heavy" : "light"; }
+
+const char* MixLine(DocketMix mix) {
+  return mix == DocketMix::kHeavy ? "heavy mix: every docket moves all four materials"
+                                  : "light mix: about 2.3 materials a docket";
 }
 
 std::unique_ptr<Desk> MakeDesk(const std::string& name) {
@@ -125,9 +140,9 @@ bool MeasurePeakMemory(const std::string& folder, int scale, long* before, long*
   return pclose(child) == 0 && read;
 }
 
-void PrintTable(const Options& o, const std::vector<std::string>& desks,
+void PrintTable(const Options& o, DocketMix mix, const std::vector<std::string>& desks,
                 const std::vector<std::vector<Timings>>& runs) {
-  std::printf("\n%-38s %-9s", "action", "platform");
+  std::printf("\n%s\n%-38s %-9s", MixLine(mix), "action", "platform");
   for (int s : o.scales) std::printf(" %9s", (std::to_string(s) + "n ms").c_str());
   std::printf(" %7s  %s\n", "growth", "goal");
   for (int a = 0; a < kActionCount; ++a) {
@@ -165,40 +180,53 @@ int main(int argc, char** argv) {
   if (!mkdtemp(base.data())) return 1;
   std::vector<std::unique_ptr<Desk>> desks;
   for (const std::string& name : o.desks) desks.push_back(MakeDesk(name));
-  std::vector<std::vector<Timings>> runs(o.scales.size(), std::vector<Timings>(desks.size()));
-  std::string largest;
-  for (size_t s = 0; s < o.scales.size(); ++s) {
-    const std::string data_dir = base + "/data-" + std::to_string(o.scales[s]);
-    fs::create_directories(data_dir);
-    const DecadeData data = BuildDecadeData(data_dir, o.scales[s]);
-    std::fprintf(stderr, "scale %dn: %d contracts, %d dockets, the largest contract %d\n",
-                 o.scales[s], data.contracts, data.total_dockets, data.big_dockets);
-    for (size_t d = 0; d < desks.size(); ++d) {
-      const std::string run_dir = base + "/run";
-      OpenRunDirectory(data_dir, run_dir);
-      desks[d]->Install();
-      RunClerkActions(*desks[d], data, o.reps, &runs[s][d]);
-      desks[d]->Uninstall();
-      CloseAllTables();
-      SetRunDirectoryForTests("");
-      fs::remove_all(run_dir);
+  // runs[mix][scale][desk]; the largest data set of each mix stays for the memory figure.
+  std::vector<std::vector<std::vector<Timings>>> runs(
+      o.mixes.size(),
+      std::vector<std::vector<Timings>>(o.scales.size(), std::vector<Timings>(desks.size())));
+  std::vector<std::string> largest(o.mixes.size());
+  for (size_t x = 0; x < o.mixes.size(); ++x) {
+    for (size_t s = 0; s < o.scales.size(); ++s) {
+      const std::string data_dir =
+          base + "/data-" + MixName(o.mixes[x]) + "-" + std::to_string(o.scales[s]);
+      fs::create_directories(data_dir);
+      const DecadeData data = BuildDecadeData(data_dir, o.scales[s], o.mixes[x]);
+      std::fprintf(stderr, "%s mix, scale %dn: %d contracts, %d dockets, the largest contract %d\n",
+                   MixName(o.mixes[x]), o.scales[s], data.contracts, data.total_dockets,
+                   data.big_dockets);
+      for (size_t d = 0; d < desks.size(); ++d) {
+        const std::string run_dir = base + "/run";
+        OpenRunDirectory(data_dir, run_dir);
+        desks[d]->Install();
+        RunClerkActions(*desks[d], data, o.reps, &runs[x][s][d]);
+        desks[d]->Uninstall();
+        CloseAllTables();
+        SetRunDirectoryForTests("");
+        fs::remove_all(run_dir);
+      }
+      if (!largest[x].empty()) fs::remove_all(largest[x]);
+      largest[x] = data_dir;
     }
-    largest = data_dir;
   }
-  PrintTable(o, o.desks, runs);
+  for (size_t x = 0; x < o.mixes.size(); ++x) PrintTable(o, o.mixes[x], o.desks, runs[x]);
   std::printf("\nmedian of %d runs, %s; load average %s at the start, %s at the end, on %u cores\n",
               o.reps, o.cpu_clock ? "the process's CPU time" : "wall-clock time",
               load_before.c_str(), LoadAverage().c_str(), std::thread::hardware_concurrency());
   const int scale = o.scales.back();
-  long before = 0, open = 0;
-  const std::string memory_dir = base + "/memory";
-  fs::copy(largest, memory_dir);
-  if (MeasurePeakMemory(memory_dir, scale, &before, &open)) {
-    const DecadeData data = DescribeDecadeData(scale);
-    std::printf(
-        "\npeak memory, Qt, docket editing open on the %d-docket contract: %.1f MB "
-        "(%.1f MB before it opened); goal 60 MB: %s\n",
-        data.big_dockets, open / 1024.0, before / 1024.0, open < 60 * 1024 ? "meets" : "MISSES");
+  const DecadeData data = DescribeDecadeData(scale);
+  std::printf("\n");
+  for (size_t x = 0; x < o.mixes.size(); ++x) {
+    long before = 0, open = 0;
+    const std::string memory_dir = base + "/memory";
+    fs::copy(largest[x], memory_dir);
+    if (MeasurePeakMemory(memory_dir, scale, &before, &open)) {
+      std::printf(
+          "peak memory, Qt, %s mix, docket editing open on the %d-docket contract: %.1f MB "
+          "(%.1f MB before it opened); goal 60 MB: %s\n",
+          MixName(o.mixes[x]), data.big_dockets, open / 1024.0, before / 1024.0,
+          open < 60 * 1024 ? "meets" : "MISSES");
+    }
+    fs::remove_all(memory_dir);
   }
   fs::remove_all(base);
   return 0;

@@ -33,22 +33,26 @@ void WriteAsset(const std::string& folder, const char* name) {
 
 // The bytes of a docket table of `count` dockets spread over the decade in date order (a few
 // entered late, out of order). Rentals and returns alternate so that nothing goes below zero;
-// pipe moves on every docket, fasteners on most, jack bases on some, I-beams on few.
-ByteSet DocketTableBytes(const std::string& folder, int count, uint32_t seed) {
+// the mix says which materials a docket moves. The heavy mix draws the quantities the light
+// mix leaves out from a generator of their own, so that both mixes share every other draw:
+// the dates, the directions and the quantities the light mix moves are the same in both.
+ByteSet DocketTableBytes(const std::string& folder, int count, uint32_t seed, DocketMix mix) {
   const std::string path = folder + "/种子.rdb";
   Require(static_cast<bool>(CopyDiskFile(folder + "/出租单数据.rdb", path)),
           "copy of the docket template");
   Require(OpenTable(path, "种子"), "open of the seed table");
-  std::mt19937 random(seed);
+  std::mt19937 random(seed), added(seed + 1000);
   const double first = DecadeFirstDay(), span = DecadeLastDay() - first;
   double on_rent[4] = {0, 0, 0, 0};
   for (int i = 0; i < count; ++i) {
     double day = first + std::floor(span * i / count);
     if (random() % 50 == 0) day -= 1 + random() % 20;  // entered late
     const bool out = i % 3 != 2 || on_rent[0] < 100;
+    // Moves material m on in_of_8 dockets of 8 in the light mix, on all in the heavy one.
     auto quantity = [&](int m, int in_of_8, double size) {
-      if (static_cast<int>(random() % 8) >= in_of_8) return 0.0;
-      double q = std::round(size * (1 + random() % 40)) / 2;
+      const bool light_moves = static_cast<int>(random() % 8) < in_of_8;
+      if (!light_moves && mix == DocketMix::kLight) return 0.0;
+      double q = std::round(size * (1 + (light_moves ? random() : added()) % 40)) / 2;
       if (!out) q = -std::min(q, on_rent[m]);
       on_rent[m] += q;
       return q;
@@ -96,13 +100,13 @@ DecadeData DescribeDecadeData(int scale) {
   return data;
 }
 
-DecadeData BuildDecadeData(const std::string& folder, int scale) {
+DecadeData BuildDecadeData(const std::string& folder, int scale, DocketMix mix) {
   for (const char* name : {"合同.rdb", "合同.rdt", "出租单数据.rdb"}) WriteAsset(folder, name);
   const DecadeData data = DescribeDecadeData(scale);
   // Four docket tables of about 40 dockets serve all the small contracts by turns.
   std::vector<ByteSet> small;
-  for (int k = 0; k < 4; ++k) small.push_back(DocketTableBytes(folder, SmallDockets(k), k));
-  const ByteSet big = DocketTableBytes(folder, data.big_dockets, 99);
+  for (int k = 0; k < 4; ++k) small.push_back(DocketTableBytes(folder, SmallDockets(k), k, mix));
+  const ByteSet big = DocketTableBytes(folder, data.big_dockets, 99, mix);
   Require(OpenTable(folder + "/合同.rdb", "合同"), "open of the contract table");
   for (int i = 1; i <= data.contracts; ++i) {
     const bool is_big = i == data.big_record;

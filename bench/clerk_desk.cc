@@ -33,7 +33,7 @@ class ScriptedDesk : public Desk {
     ui::SetBackend(nullptr);
     InstallPlatform(nullptr);
   }
-  void ExpectBox(const std::string& text, int flags) override {
+  void ExpectBox(const std::string& text, MessageBoxFlags flags) override {
     script_.ExpectMessageBox(text, flags);
   }
   void AtNextWait(std::function<void()> fn) override { script_.Do(std::move(fn)); }
@@ -57,9 +57,10 @@ class ScriptedDesk : public Desk {
 // The Qt platform with a clerk who presses OK in every message box at once.
 class BenchQtPlatform : public qtp::QtPlatform {
  public:
-  int MessageBox(const std::string& text, int flags, const std::string& title) override {
+  MessageBoxAnswer MessageBox(const std::string& text, MessageBoxFlags flags,
+                              const std::string& title) override {
     shown.push_back(text);
-    return 1;
+    return MessageBoxAnswer::kOk;
   }
   std::vector<std::string> shown;
 };
@@ -77,7 +78,9 @@ class QtDesk : public Desk {
     ui::SetBackend(nullptr);
     InstallPlatform(nullptr);
   }
-  void ExpectBox(const std::string& text, int flags) override { expected_.push_back(text); }
+  void ExpectBox(const std::string& text, MessageBoxFlags flags) override {
+    expected_.push_back(text);
+  }
   void AtNextWait(std::function<void()> fn) override { QTimer::singleShot(0, std::move(fn)); }
   void ClosePreviewWhenShown() override {
     QTimer::singleShot(0, [] {

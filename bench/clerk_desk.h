@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "common/message_box.h"
+
 class Desk {
  public:
   virtual ~Desk() = default;
@@ -14,7 +16,7 @@ class Desk {
   virtual void Install() = 0;
   virtual void Uninstall() = 0;
   // The next message box the program shows has this text; the clerk presses OK.
-  virtual void ExpectBox(const std::string& text, int flags = 0) = 0;
+  virtual void ExpectBox(const std::string& text, MessageBoxFlags flags = MessageBoxFlags::kOk) = 0;
   // Runs fn once the innermost modal window waits for the clerk.
   virtual void AtNextWait(std::function<void()> fn) = 0;
   // The print preview that is about to open is closed as soon as its first page shows.

@@ -46,7 +46,9 @@ int pages_laid = -1, pages_total = -1;
 // The Qt desktop, except that message boxes are answered OK at once.
 class AnsweringPlatform : public qtp::QtPlatform {
  public:
-  int MessageBox(const std::string&, int, const std::string&) override { return 1; }
+  MessageBoxAnswer MessageBox(const std::string&, MessageBoxFlags, const std::string&) override {
+    return MessageBoxAnswer::kOk;
+  }
 };
 
 // The desk's home is the run directory: a print without a printer lands there, not among the

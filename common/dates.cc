@@ -59,6 +59,11 @@ DateTime AddMonths(DateTime d, int64_t months) {
   return MakeDateTime(year, month, day, p.hour, p.minute, p.second);
 }
 
+// The part, a value outside kYears..kSeconds taken to the nearer end.
+DatePart Named(DatePart part) {
+  return static_cast<DatePart>(std::clamp(static_cast<int>(part), 1, 8));
+}
+
 // Whole units from d2 to d1 for hours, minutes and seconds.
 double WholeUnits(DateTime d1, DateTime d2, double per_day) {
   return std::trunc((d1.days - d2.days) * per_day + 5.787037037037037e-6);
@@ -96,48 +101,51 @@ DateTime GetDatePart(DateTime d) {
 
 int GetYear(DateTime d) { return SplitDateTime(d).year; }
 
-DateTime AddToDateTime(DateTime d, int part, int amount) {
-  switch (std::clamp(part, 1, 8)) {
-    case 1:
+DateTime AddToDateTime(DateTime d, DatePart part, int amount) {
+  switch (Named(part)) {
+    case DatePart::kYears:
       return AddMonths(d, int64_t{amount} * 12);
-    case 2:
+    case DatePart::kQuarters:
       return AddMonths(d, int64_t{amount} * 3);
-    case 3:
+    case DatePart::kMonths:
       return AddMonths(d, amount);
-    case 4:
+    case DatePart::kWeeks:
       return DateTime{d.days + 7.0 * amount};
-    case 5:
+    case DatePart::kDays:
       return DateTime{d.days + amount};
-    case 6:
+    case DatePart::kHours:
       return DateTime{d.days + amount / 24.0};
-    case 7:
+    case DatePart::kMinutes:
       return DateTime{d.days + amount / 1440.0};
-    default:
-      return DateTime{d.days + amount / 86400.0};
+    case DatePart::kSeconds:
+      break;
   }
+  return DateTime{d.days + amount / 86400.0};
 }
 
 // Weeks are whole weeks of the plain difference, toward zero.
-double DateTimeDifference(DateTime d1, DateTime d2, int part) {
-  part = std::clamp(part, 1, 8);
-  if (part >= 4) {
-    switch (part) {
-      case 4:
-        return std::trunc((d1.days - d2.days) / 7);
-      case 5:
-        return d1.days - d2.days;
-      case 6:
-        return WholeUnits(d1, d2, 24);
-      case 7:
-        return WholeUnits(d1, d2, 1440);
-      default:
-        return WholeUnits(d1, d2, 86400);
-    }
+double DateTimeDifference(DateTime d1, DateTime d2, DatePart part) {
+  part = Named(part);
+  switch (part) {
+    case DatePart::kWeeks:
+      return std::trunc((d1.days - d2.days) / 7);
+    case DatePart::kDays:
+      return d1.days - d2.days;
+    case DatePart::kHours:
+      return WholeUnits(d1, d2, 24);
+    case DatePart::kMinutes:
+      return WholeUnits(d1, d2, 1440);
+    case DatePart::kSeconds:
+      return WholeUnits(d1, d2, 86400);
+    case DatePart::kYears:
+    case DatePart::kQuarters:
+    case DatePart::kMonths:
+      break;
   }
   DateParts a = SplitDateTime(d1), b = SplitDateTime(d2);
   int years = a.year - b.year;
-  if (part == 1) return years;
-  if (part == 2) return (a.month - 1) / 3 + 4 * years - (b.month - 1) / 3;
+  if (part == DatePart::kYears) return years;
+  if (part == DatePart::kQuarters) return (a.month - 1) / 3 + 4 * years - (b.month - 1) / 3;
   return 12 * years + a.month - b.month;
 }
 

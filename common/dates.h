@@ -16,9 +16,14 @@ struct DateParts {
 DateParts SplitDateTime(DateTime d);
 // The DateTime of those parts (no validation).
 DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-// Part: 1 years, 2 quarters, 3 months, 4 weeks, 5 days, 6 hours, 7 minutes, 8 seconds.
-DateTime AddToDateTime(DateTime d, int part, int amount);
-double DateTimeDifference(DateTime d1, DateTime d2, int part);
+// The unit a date moves by or a difference counts in; a value outside kYears..kSeconds counts
+// as the nearer end.
+enum class DatePart { kYears = 1, kQuarters, kMonths, kWeeks, kDays, kHours, kMinutes, kSeconds };
+// d moved by amount parts (months and longer keep the day, cut to the month's last).
+DateTime AddToDateTime(DateTime d, DatePart part, int amount);
+// How many parts lie from d2 to d1: calendar years, quarters and months; whole weeks; days with
+// their fraction; whole hours, minutes and seconds.
+double DateTimeDifference(DateTime d1, DateTime d2, DatePart part);
 // A text parsed as a date ("2014年1月5日", "2014-1-5", "2014/01/05 8:30:00"); the empty
 // date when it does not parse.
 DateTime ToDateTime(const std::string& text);

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/env_process.h"
+
 namespace {
 
 bool g_skip_syncs = false;
@@ -187,15 +189,18 @@ class PosixEnvImpl : public Env {
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
            (st.st_mode & 0777) == 0700;
   }
+  std::optional<std::string> Variable(const std::string& name) override {
+    return env_process::Variable(name);
+  }
+  std::string ExecutablePath() override { return env_process::ExecutablePath(); }
+  std::string AbsolutePath(const std::string& path) override {
+    return env_process::AbsolutePath(path);
+  }
 };
 
 Env* g_env = nullptr;
 
 }  // namespace
-
-bool Env::MakePrivateDirectory(const std::string& path) {
-  return PosixEnv()->MakePrivateDirectory(path);
-}
 
 Env* PosixEnv() {
   static PosixEnvImpl env;

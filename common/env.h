@@ -1,7 +1,10 @@
 #pragma once
 // Every file the programs touch goes through this seam, so that tests can put a failing
-// or crashing file system in place of the real one (see tests/common/fault_env.h). No result
-// may be dropped unseen: a caller that goes on whatever happened says so with (void) and why.
+// or crashing file system in place of the real one (see tests/common/fault_env.h). Every call
+// of File and Env is pure: a file system answers each one itself, and one that means the real
+// file system for the calls it does not change says so by being an EnvWrapper (FileWrapper).
+// No result may be dropped unseen: a caller that goes on whatever happened says so with (void)
+// and why.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,7 +34,7 @@ class File {
   [[nodiscard]] virtual bool Unlock(uint64_t offset, uint64_t len) = 0;
   // Which file on the disk this is (the same text for two opens of one file); "" when it
   // cannot be told.
-  [[nodiscard]] virtual std::string Identity() { return ""; }
+  [[nodiscard]] virtual std::string Identity() = 0;
 };
 
 class Env;
@@ -72,39 +75,31 @@ class Env {
   // Replaces to with from in one step.
   [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
   // File::Identity of the file path names now; "" when there is none or it cannot be told.
-  [[nodiscard]] virtual std::string IdentityOf(const std::string& path) { return ""; }
+  [[nodiscard]] virtual std::string IdentityOf(const std::string& path) = 0;
   // Returns once the names in folder path (made, renamed or removed) are on the disk.
-  [[nodiscard]] virtual bool SyncDirectory(const std::string& path) {
-    return PosixEnv()->SyncDirectory(path);
-  }
+  [[nodiscard]] virtual bool SyncDirectory(const std::string& path) = 0;
   // The names in folder path (without "." and ".."); false when it cannot be listed.
   [[nodiscard]] virtual bool ListDirectory(const std::string& path,
-                                           std::vector<std::string>* names) {
-    return false;
-  }
+                                           std::vector<std::string>* names) = 0;
   // Removes the empty folder path.
-  [[nodiscard]] virtual bool RemoveDirectory(const std::string& path) {
-    return PosixEnv()->RemoveDirectory(path);
-  }
+  [[nodiscard]] virtual bool RemoveDirectory(const std::string& path) = 0;
   // Takes the lock of the lock file at path (made empty when missing, never written), waiting
   // up to timeout_ms while another holds it. Locks are advisory: they keep out only those who
   // ask for the same lock.
-  [[nodiscard]] virtual LockAttempt LockFile(const std::string& path, int timeout_ms) {
-    return PosixEnv()->LockFile(path, timeout_ms);
-  }
+  [[nodiscard]] virtual LockAttempt LockFile(const std::string& path, int timeout_ms) = 0;
   // Makes path a folder that only this user may enter (mode 0700) unless it is one already.
   // False when path is anything else: a link, a file, another user's folder, or a folder
-  // others may enter. (The real file system's answer unless a test env gives another.)
-  [[nodiscard]] virtual bool MakePrivateDirectory(const std::string& path);
-  // Where the files are, as the running process sees it (common/env_process.cc answers for the
-  // real process; a test env may answer otherwise).
+  // others may enter.
+  [[nodiscard]] virtual bool MakePrivateDirectory(const std::string& path) = 0;
+  // Where the files are, as the running process sees it (common/env_process.h answers for the
+  // real process).
   // The value of the environment variable name (HOME, TMPDIR, PATH); nullopt when unset.
-  [[nodiscard]] virtual std::optional<std::string> Variable(const std::string& name);
+  [[nodiscard]] virtual std::optional<std::string> Variable(const std::string& name) = 0;
   // The running program's own file, "" when it cannot be told.
-  [[nodiscard]] virtual std::string ExecutablePath();
+  [[nodiscard]] virtual std::string ExecutablePath() = 0;
   // path made absolute against the working folder, "." and ".." resolved by name; path itself
   // when the working folder cannot be told.
-  [[nodiscard]] virtual std::string AbsolutePath(const std::string& path);
+  [[nodiscard]] virtual std::string AbsolutePath(const std::string& path) = 0;
 };
 
 // A file that passes every call on to another: the base of files that watch or change a few.
@@ -153,6 +148,9 @@ class EnvWrapper : public Env {
   bool RemoveDirectory(const std::string& path) override { return target_->RemoveDirectory(path); }
   LockAttempt LockFile(const std::string& path, int timeout_ms) override {
     return target_->LockFile(path, timeout_ms);
+  }
+  bool MakePrivateDirectory(const std::string& path) override {
+    return target_->MakePrivateDirectory(path);
   }
   std::optional<std::string> Variable(const std::string& name) override {
     return target_->Variable(name);

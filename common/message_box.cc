@@ -1,4 +1,4 @@
-// Message boxes over the platform, with the result codes the programs test.
+// Message boxes over the platform.
 #include "common/message_box.h"
 
 #include "common/platform.h"
@@ -6,22 +6,29 @@
 
 namespace {
 
-constexpr int kSystemModal = 0x1000, kTaskModal = 0x2000;
-
-// The platform's button id (1 OK ... 7 No) as the result code (0 OK ... 6 No).
-int ResultOf(int button_id) { return button_id >= 1 && button_id <= 7 ? button_id - 1 : kIdOk; }
+// The answer as the programs test it: one the desktop does not name counts as OK.
+MessageBoxAnswer Named(MessageBoxAnswer answer) {
+  const int n = static_cast<int>(answer);
+  return n >= static_cast<int>(MessageBoxAnswer::kOk) &&
+                 n <= static_cast<int>(MessageBoxAnswer::kNo)
+             ? answer
+             : MessageBoxAnswer::kOk;
+}
 
 }  // namespace
 
-int ShowMessageBox(const std::string& message, int flags, const std::string& title) {
-  if (!(flags & kSystemModal)) flags |= kTaskModal;
-  return ResultOf(CurrentPlatform().MessageBox(message, flags, title));
+MessageBoxAnswer ShowMessageBox(const std::string& message, MessageBoxFlags flags,
+                                const std::string& title) {
+  if (!HasFlags(flags, MessageBoxFlags::kSystemModal)) flags = flags | MessageBoxFlags::kTaskModal;
+  return Named(CurrentPlatform().MessageBox(message, flags, title));
 }
 
-int ShowMessageBox(const char* message, int flags, const std::string& title) {
+MessageBoxAnswer ShowMessageBox(const char* message, MessageBoxFlags flags,
+                                const std::string& title) {
   return ShowMessageBox(std::string(message ? message : ""), flags, title);
 }
 
-int ShowMessageBox(const Value& message, int flags, const std::string& title) {
+MessageBoxAnswer ShowMessageBox(const Value& message, MessageBoxFlags flags,
+                                const std::string& title) {
   return ShowMessageBox(ToText(message), flags, title);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/message_box.h"
 #include "common/value.h"
 
 namespace ui {
@@ -14,10 +15,9 @@ class Backend;  // windows, units and grids (common/ui)
 class Platform {
  public:
   virtual ~Platform() = default;
-  // Shows a modal message box; flags and result codes as the Windows message-box values
-  // (buttons in the low nibble, icon 0x10/0x20/0x30/0x40); returns the raw button id:
-  // 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No.
-  virtual int MessageBox(const std::string& text, int flags, const std::string& title) = 0;
+  // Shows a modal message box with the buttons and icon of the flags; the button pressed.
+  virtual MessageBoxAnswer MessageBox(const std::string& text, MessageBoxFlags flags,
+                                      const std::string& title) = 0;
   // The folder the user chose, or "" when cancelled.
   virtual std::string BrowseForFolder(const std::string& title, bool list_files) = 0;
   // Starts a program (argv[0] is the first word of the command line). True when started.

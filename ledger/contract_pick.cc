@@ -90,7 +90,7 @@ void ContractPickWindow_OnConfirmClick() {
   PickedContract.record = CursorContract();
   SeedEmptyDockets();
   if (PickedContract.record == -1) {
-    ShowMessageBox("您还没有选择合同，请选择一个合同！", kMbIconQuestion);
+    ShowMessageBox("您还没有选择合同，请选择一个合同！", MessageBoxFlags::kIconQuestion);
     return;
   }
   ui::DestroyWindowUnit(W::self, true);

@@ -71,7 +71,7 @@ void FillContractGrid(ui::GridRef grid) {
     (void)GoToRecord(i);  // within the count
     WriteContractRow(grid, i);
   }
-  SetGridAlignment(grid, 0, 0, n, GetFieldCount() - 1, 2);
+  SetGridAlignment(grid, 0, 0, n, GetFieldCount() - 1, Alignment::kCentred);
   g_filled = {ModelOf(grid), n};
 }
 
@@ -84,7 +84,7 @@ void FillContractGridAfterAppend(ui::GridRef grid) {
   SetGridRowCount(grid, n + 1);
   (void)GoToRecord(n);  // the record just appended
   WriteContractRow(grid, n);
-  SetGridAlignment(grid, n, 0, n, GetFieldCount() - 1, 2);
+  SetGridAlignment(grid, n, 0, n, GetFieldCount() - 1, Alignment::kCentred);
   g_filled.records = n;
 }
 

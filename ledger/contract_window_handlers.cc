@@ -62,7 +62,7 @@ void ContractWindow_OnEditClick() {
 void ContractWindow_OnSaveClick() {
   (void)SelectTable(kContractAlias);  // open for the whole run
   if (ui::GetText(W::编辑框2).empty()) {
-    ShowMessageBox("合同信息填写不完整，请把必要信息填写完整。", kMbIconInformation);
+    ShowMessageBox("合同信息填写不完整，请把必要信息填写完整。", MessageBoxFlags::kIconInformation);
     return;
   }
   if (ContractAddMode == 1) return AddContractRecord();
@@ -83,7 +83,8 @@ void ContractWindow_OnSaveClick() {
 
 void ContractWindow_OnDeleteClick() {
   if (CursorContract() == 0) return ShowNoRowChosen();
-  if (ShowMessageBox("是否确定删除这条合同", kMbOkCancel) != kIdOk) return;
+  if (ShowMessageBox("是否确定删除这条合同", MessageBoxFlags::kOkCancel) != MessageBoxAnswer::kOk)
+    return;
   (void)GoToRecord(CursorContract());  // the contract table is current
   // Nothing is said of a delete or purge that fails: the grid, filled again, shows what the
   // table holds.

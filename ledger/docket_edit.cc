@@ -70,7 +70,8 @@ void DocketEditWindow_OnDeleteClick() {
     ShowMessageBox("还没有选中一条单据");
     return;
   }
-  if (ShowMessageBox("是否确定删除这条单据", kMbOkCancel) != kIdOk) return;
+  if (ShowMessageBox("是否确定删除这条单据", MessageBoxFlags::kOkCancel) != MessageBoxAnswer::kOk)
+    return;
   (void)GoToRecord(row);  // within the sorted copy's records
   if (!DeleteRecord()) {
     ShowMessageBox("删除失败");
@@ -90,7 +91,7 @@ void NameTheListsFile() {
 
 void DocketEditWindow_OnPrintPreviewClick() {
   const std::string title = PickedContract.name.value_or("") + "出入库对账单";
-  SetGridPrintTitle(W::高级表格1, title, "黑体字", 30, true, 2);
+  SetGridPrintTitle(W::高级表格1, title, "黑体字", 30, true, Alignment::kCentred);
   NameTheListsFile();
   PrintPreviewGrid(W::高级表格1);
 }

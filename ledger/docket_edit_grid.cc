@@ -35,9 +35,9 @@ bool IsQuantityColumn(int col) { return col >= kFirstQuantityColumn && col <= kL
 // The column widths, types and the direction column's two choices.
 void SetColumnKinds() {
   for (int c = 0; c < kDocketEditColumns; ++c) SetGridColumnWidth(W::高级表格1, c, kWidths[c]);
-  SetGridColumnType(W::高级表格1, 1, 2);
-  SetGridColumnType(W::高级表格1, 2, 3);
-  SetGridColumnType(W::高级表格1, kDirectionColumn, 8);
+  SetGridColumnType(W::高级表格1, 1, ColumnType::kNumeric);
+  SetGridColumnType(W::高级表格1, 2, ColumnType::kDate);
+  SetGridColumnType(W::高级表格1, kDirectionColumn, ColumnType::kChoiceOnly);
   ClearGridChoiceList(W::高级表格1);
   AddGridChoiceItem(W::高级表格1, kDirectionColumn, kOut);
   AddGridChoiceItem(W::高级表格1, kDirectionColumn, kReturn);
@@ -88,7 +88,7 @@ void LoadSortedDocketsIntoGrid() {
     (void)GoToRecord(i);  // within the count
     WriteDocketRow(i);
   }
-  SetGridAlignment(W::高级表格1, 0, 0, records + 1, GetFieldCount(), 2);
+  SetGridAlignment(W::高级表格1, 0, 0, records + 1, GetFieldCount(), Alignment::kCentred);
 }
 
 // The cell the clerk typed into: after an edit ended with Return the cursor already stands on

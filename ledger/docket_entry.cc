@@ -109,7 +109,7 @@ const ui::WindowDecl& DocketEntryWindowDecl() {
 
 void DocketEntryWindow_OnCreated() {
   WriteGridLabels();
-  SetGridAlignment(W::高级表格1, 0, 0, kGridRows - 1, kGridColumns - 1, 2);
+  SetGridAlignment(W::高级表格1, 0, 0, kGridRows - 1, kGridColumns - 1, Alignment::kCentred);
   DocketEntryWindow_OnTabChanged();
   ui::SetTitle(W::self, PickedContract.name.value_or("") + "  出租单录入");
 }
@@ -122,7 +122,7 @@ void DocketEntryWindow_OnTabChanged() {
 
 void DocketEntryWindow_OnStartTallybenchClick() {
   if (!RunProgram(GetRunDirectory() + "/tallybench.exe")) {
-    ShowMessageBox("找不到tallybench。", kMbIconStop);
+    ShowMessageBox("找不到tallybench。", MessageBoxFlags::kIconStop);
   }
 }
 

@@ -65,7 +65,7 @@ void LoginWindow_OnLoginMouseDown() {
     LetIn();
     return;
   }
-  ShowMessageBox("密码输入错误，请重新输入。", kMbIconStop);
+  ShowMessageBox("密码输入错误，请重新输入。", MessageBoxFlags::kIconStop);
 }
 
 void LoginWindow_OnBoxKeyDown(const ui::EventArgs& key) {

@@ -27,7 +27,7 @@ void MainWindow_OnMenuUserSettings() { OpenSettingsWindow(); }
 void MainWindow_OnMenuBackup() { OpenBackupWindow(); }
 void MainWindow_OnMenuTutorial() { OpenWebPage(TutorialPageAddress()); }
 void MainWindow_OnMenuSoftwareUpdate() { OpenWebPage(SoftwareUpdatePageAddress()); }
-void MainWindow_OnMenuAbout() { ShowMessageBox(kAboutText, kMbIconInformation); }
+void MainWindow_OnMenuAbout() { ShowMessageBox(kAboutText, MessageBoxFlags::kIconInformation); }
 
 void MainWindow_OnContractButtonClick() { MainWindow_OnMenuAddContract(); }
 void MainWindow_OnDocketEntryButtonClick() { MainWindow_OnMenuDocketEntry(); }

@@ -33,7 +33,7 @@ bool ConfirmNegativeRents(const std::array<double, kMaterialCount>& balance,
     const char* closing =
         asker == NegativeRentAsker::kDocketEntry ? q.entry_closing : q.edit_closing;
     const std::string text = q.prefix + ToText(AbsoluteValue(balance[m])) + closing;
-    if (ShowMessageBox(text, kMbOkCancel) != kIdOk) return false;
+    if (ShowMessageBox(text, MessageBoxFlags::kOkCancel) != MessageBoxAnswer::kOk) return false;
   }
   return true;
 }

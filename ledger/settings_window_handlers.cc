@@ -59,13 +59,13 @@ void SettingsWindow_OnConfirmClick() {
   const std::string password = ui::GetText(W::编辑框3);
   if (ui::GetText(W::编辑框2) != password) {
     (void)StoreForm(std::nullopt);
-    ShowMessageBox("两次输入密码不一样", kMbIconStop);
+    ShowMessageBox("两次输入密码不一样", MessageBoxFlags::kIconStop);
     return;
   }
   // The file would give back a different password, which no login could then match.
   if (!StoresAsWritten(password)) {
     (void)StoreForm(std::nullopt);
-    ShowMessageBox("密码含有无法保存的字符", kMbIconStop);
+    ShowMessageBox("密码含有无法保存的字符", MessageBoxFlags::kIconStop);
     return;
   }
   // A settings file that could not be written keeps the window open for another try.

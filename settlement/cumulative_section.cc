@@ -80,7 +80,7 @@ void WriteRows(const Member& m, const StatementBuilder& b, Section* s) {
 double ChargeRow(const Member& m, const StatementBuilder& b, Section* s, int r, bool last,
                  DateTime start, DateTime* next_start) {
   if (!last) *next_start = s->starts.Read(CellText(r + 1, 5));
-  const DateTime end = last ? s->period.last_day : AddToDateTime(*next_start, kDayUnit, -1);
+  const DateTime end = last ? s->period.last_day : AddToDateTime(*next_start, DatePart::kDays, -1);
   PutText(r, 6, s->ends.Text(end));
   const int days = DaysBetween(start, s->ends.Read(CellText(r, 6)));
   PutCell(r, 7, days);

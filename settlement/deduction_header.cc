@@ -8,7 +8,6 @@
 namespace {
 
 constexpr ui::GridRef kGrid = SettlementWindow::高级表格1;
-constexpr int kCentred = 2;
 
 void WriteTitleRow() {
   JoinRow(0, 0, 4);
@@ -54,7 +53,7 @@ void BuildDeductionStatementHeader(StatementBuilder* b) {
   SetGridColumnWidth(kGrid, 4, 145);
   WriteHeaderRows();
   SetColumnWidths();
-  SetGridAlignment(kGrid, 1, 0, 2, kLastStatementColumn, kCentred);
+  SetGridAlignment(kGrid, 1, 0, 2, kLastStatementColumn, Alignment::kCentred);
   b->StatementRow = 2;
 }
 

@@ -91,7 +91,7 @@ void BuildChosenStatement(StatementBuilder* b) {
 
 void RunSettlement() {
   if (!PeriodIsValid()) {
-    ShowMessageBox("结算终止日期必须在结算开始日期之后", kMbIconStop);
+    ShowMessageBox("结算终止日期必须在结算开始日期之后", MessageBoxFlags::kIconStop);
     return;
   }
   // The run's own rates, balances, rent and row: nothing is left of them for the next run.
@@ -101,7 +101,7 @@ void RunSettlement() {
   if (!OpenWorkingDockets(dockets)) return;
   const int n = GetRecordCount();
   if (n == 0) {
-    ShowMessageBox(kNoDockets, kMbIconInformation);
+    ShowMessageBox(kNoDockets, MessageBoxFlags::kIconInformation);
     RemoveWorkingFiles();
     return;
   }

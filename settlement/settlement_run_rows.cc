@@ -19,7 +19,6 @@ namespace {
 
 using W = SettlementWindow;
 
-constexpr int kCentred = 2;
 constexpr int kChargeColumns = 7;  // a charge row merges columns 0-7; its figure stands in 8
 
 // 20 blanks, 承租方签收：, 25 blanks, 签收日期：, 29 blanks, 租赁方：
@@ -107,7 +106,7 @@ void WriteTotals(double total, StatementBuilder* b) {
 }  // namespace
 
 void CompleteStatement(StatementBuilder* b) {
-  SetGridAlignment(W::高级表格1, 1, 0, b->StatementRow, kLastStatementColumn, kCentred);
+  SetGridAlignment(W::高级表格1, 1, 0, b->StatementRow, kLastStatementColumn, Alignment::kCentred);
   WriteTitleRow();
   const int closing = b->StatementRow + 1;
   WriteAmountRow("租 金 小 计：" + AmountText(b->RentTotal) + "元", b->RentTotal, b);

@@ -43,7 +43,8 @@ void ReadClerkAndCompany() {
 }
 
 void SetPrintTitle() {
-  SetGridPrintTitle(W::高级表格1, CompanyName.value_or("") + "租金计算清单", "黑体字", 30, true, 2);
+  SetGridPrintTitle(W::高级表格1, CompanyName.value_or("") + "租金计算清单", "黑体字", 30, true,
+                    Alignment::kCentred);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 namespace {
 constexpr ui::GridRef kGrid = SettlementWindow::高级表格1;
-constexpr int kBoldStyle = 1;
 constexpr int kFontSize = 23;
 constexpr const char* kFontFace = "微软雅黑";
 }  // namespace
@@ -26,12 +25,14 @@ const std::string& CellText(int row, int col) { return GridCellText(kGrid, row, 
 
 void JoinRow(int row, int col1, int col2) { JoinGridCells(kGrid, row, col1, row, col2); }
 
-void BoldRow(int row) { SetGridFontStyle(kGrid, row, 0, row, kLastStatementColumn, kBoldStyle); }
+void BoldRow(int row) {
+  SetGridFontStyle(kGrid, row, 0, row, kLastStatementColumn, FontStyle::kBold);
+}
 
 void KeepWithNext(int row) { KeepGridRowWithNext(kGrid, row); }
 
 int DaysBetween(DateTime start, DateTime end) {
-  return static_cast<int>(std::trunc(DateTimeDifference(end, start, kDayUnit) + 1));
+  return static_cast<int>(std::trunc(DateTimeDifference(end, start, DatePart::kDays) + 1));
 }
 
 bool DocketIsOut() {

@@ -8,7 +8,6 @@
 
 inline constexpr int kStatementColumns = 10;
 inline constexpr int kLastStatementColumn = kStatementColumns - 1;
-inline constexpr int kDayUnit = 5;
 
 // Stores a text, a number or an integer into the statement cell.
 void PutCell(int row, int col, const Value& v);

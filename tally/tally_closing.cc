@@ -67,7 +67,8 @@ void RunTallyClosingCheck() {
   RecomputeTally();
   const bool saved = TallyIsSaved();
   const bool anything = LastTotalMetres > kTolerance || !ui::GetText(W::编辑框2).empty();
-  if (!saved && anything && ShowMessageBox("是否需要保存码单。", kMbOkCancel) == kIdOk) {
+  if (!saved && anything &&
+      ShowMessageBox("是否需要保存码单。", MessageBoxFlags::kOkCancel) == MessageBoxAnswer::kOk) {
     SaveTallyRecord();
   }
   // Not reported either: tallybench is ending, and the next start shows the price it finds.

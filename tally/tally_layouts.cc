@@ -11,8 +11,7 @@ namespace {
 using W = TallyWindow;
 constexpr ui::GridRef G = W::高级表格1;
 
-constexpr int kCountType = 2;
-constexpr int kCentred = 2;
+constexpr ColumnType kCountType = ColumnType::kNumeric;
 
 void ShowHintBalloon() {
   const ui::Window* w = ui::FindWindow(W::self);
@@ -59,7 +58,7 @@ void BuildDoubleLayoutGrid() {
   SetGridCellFlag(G, 1, 2, kDoubleLastRow, 3, true);
   SetGridCellFlag(G, 1, 5, kDoubleLastRow, 5, true);
   SetGridCellAttribute(G, 1, 3, kDoubleLastRow, 3, GetGridBackColour(G));
-  SetGridAlignment(G, 1, 1, kDoubleLastRow, 5, kCentred);
+  SetGridAlignment(G, 1, 1, kDoubleLastRow, 5, Alignment::kCentred);
   ShowHintBalloon();
 }
 
@@ -73,7 +72,7 @@ void BuildSingleLayoutGrid() {
   InsertGridColumn(G, "钢管米数", 2);
   SetGridCellFlag(G, 1, 2, kSingleLastLengthRow, 2, true);
   SetGridColumnType(G, 1, kCountType);
-  SetGridAlignment(G, 1, 1, kSingleLastLengthRow, 2, kCentred);
+  SetGridAlignment(G, 1, 1, kSingleLastLengthRow, 2, Alignment::kCentred);
   SetGridCellData(G, 0, 0, std::string("钢管型号"));
   InsertGridRow(G, "扣件", kSingleFastenerRow);
   SetGridColumnWidth(G, 2, 100);

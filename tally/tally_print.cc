@@ -11,7 +11,7 @@ using W = TallyWindow;
 
 // The title; and, for a print without a printer, the file's name: the sheet and the unit.
 void SetTallyPrintTitle() {
-  SetGridPrintTitle(W::高级表格1, TallyPrintTitle(), "微软雅黑", 25, true, 2);
+  SetGridPrintTitle(W::高级表格1, TallyPrintTitle(), "微软雅黑", 25, true, Alignment::kCentred);
   const std::string unit = ui::GetText(W::编辑框4);
   SetGridPrintFileName(W::高级表格1, "钢管出入库码单" + (unit.empty() ? "" : "-" + unit));
 }

@@ -20,7 +20,8 @@ Value Field(const RecordField& field) { return ReadField(field.name); }
 
 // Yes/No with the question icon under "询问："; true for Yes.
 bool AskYes(const std::string& question) {
-  return ShowMessageBox(question, kMbYesNo | kMbIconQuestion, "询问：") == kIdYes;
+  return ShowMessageBox(question, MessageBoxFlags::kYesNo | MessageBoxFlags::kIconQuestion,
+                        "询问：") == MessageBoxAnswer::kYes;
 }
 
 void SelectLayoutOption(bool single) {

@@ -59,5 +59,5 @@ void RunTallyStartUp() {
   SelectLayoutOption(LayoutIsSingle);
   BuildTallyGrid();
   ui::SetWindowVisible(W::self, true);
-  SetGridPrintDatePosition(W::高级表格1, 2);
+  SetGridPrintDatePosition(W::高级表格1, PrintPosition::kCentred);
 }

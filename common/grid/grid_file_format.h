@@ -56,14 +56,16 @@ inline std::array<int32_t, 15> RawFromSettings(const GridSettings& s) {
   std::array<int32_t, 15> raw = s.raw;
   raw[kRawEditable] = s.editable ? 1 : 0;
   raw[kRawBackColour] = static_cast<int32_t>(s.back_colour);
-  raw[kRawPrintDate] = s.print_date_position;
-  raw[kRawPageNumber] = s.page_number_position;
+  raw[kRawPrintDate] = static_cast<int32_t>(s.print_date_position);
+  raw[kRawPageNumber] = static_cast<int32_t>(s.page_number_position);
   return raw;
 }
 
 // Takes the fifteen settings back into the grid (positions outside 0..3 read as none).
 inline void SettingsFromRaw(const std::array<int32_t, 15>& raw, GridSettings* s) {
-  auto position = [](int32_t p) { return p >= 0 && p <= 3 ? p : 0; };
+  auto position = [](int32_t p) {
+    return IsPrintPosition(p) ? static_cast<PrintPosition>(p) : PrintPosition::kNone;
+  };
   s->raw = raw;
   s->editable = raw[kRawEditable] != 0;
   s->back_colour = static_cast<uint32_t>(raw[kRawBackColour]);

@@ -60,7 +60,7 @@ bool ReadPrintSettings(ByteReader& in, GridSettings* s) {
   for (int32_t& option : s->page_options) ok = ok && in.I32(&option);
   t.size = size >= 1 && size <= kLargestSize ? size : 20;
   t.bold = bold != 0;
-  t.alignment = alignment >= 1 && alignment <= 3 ? alignment : 2;
+  t.alignment = IsAlignment(alignment) ? static_cast<Alignment>(alignment) : Alignment::kCentred;
   s->title = std::move(t);
   return ok;
 }
@@ -112,8 +112,8 @@ bool ReadKind(ByteReader& in, GridModel* g) {
   ok = ok && in.I32(&kind.number1) && in.I32(&kind.number2) && in.I32(&count);
   if (!ok || count < 0 || in.Remaining() / kChoiceSize < static_cast<size_t>(count)) return false;
   for (int32_t i = 0; i < count; ++i) kind.choices.push_back(FieldText(in, kChoiceSize, &ok));
-  if (!ok || type <= kKindBase || type > kKindBase + 8) return false;
-  kind.type = type - kKindBase;
+  if (!ok || type < kKindBase || !IsColumnType(type - kKindBase)) return false;
+  kind.type = static_cast<ColumnType>(type - kKindBase);
   return g->SetColumnKind(col, std::move(kind));
 }
 

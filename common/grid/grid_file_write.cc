@@ -83,14 +83,14 @@ void WriteBlock(ByteWriter& w, const GridModel& g, const CellLists& lists) {
   FixedText(w, s.title.face, kFaceSize);
   w.I32(s.title.size);
   w.I32(s.title.bold ? 1 : 0);
-  w.I32(s.title.alignment);
+  w.I32(static_cast<int32_t>(s.title.alignment));
   for (int32_t option : s.page_options) w.I32(option);
 }
 
 void WriteKinds(ByteWriter& w, const GridModel& g) {
   for (const auto& [col, kind] : g.kinds()) {
     w.I32(col);
-    w.I32(kKindBase + kind.type);
+    w.I32(kKindBase + static_cast<int32_t>(kind.type));
     w.Fixed(CutGbk(ToGbk(kind.text1), kKindText1Size), kKindText1Size);
     w.Fixed(CutGbk(ToGbk(kind.text2), kKindText2Size), kKindText2Size);
     w.I32(kind.number1);

@@ -112,9 +112,10 @@ const std::string& GridModel::TextAt(int r, int c) const {
 std::string GridModel::CellText(int r, int c) const { return TextAt(r, c); }
 
 void GridModel::GrowRow(RowCells& row, int size) const {
-  // A row is filled cell by cell from the left: room for the whole row at once.
+  // A row is filled cell by cell from the left: room for the whole row at once, and the
+  // cells added one by one (mostly one).
   if (static_cast<int>(row.capacity()) < size) row.reserve(std::max(size, cols_));
-  row.resize(size);
+  while (static_cast<int>(row.size()) < size) row.emplace_back();
 }
 
 void GridModel::NormaliseFont(CellStyle& style) const {
@@ -140,19 +141,50 @@ void GridModel::StoreCell(int r, int c, GridCell cell) {
   TrimRow(row);
 }
 
-bool GridModel::SetText(int r, int c, const std::string& text) {
-  return SetText(r, c, std::string(text));
-}
+bool GridModel::SetText(int r, int c, const std::string& text) { return WriteText(r, c, text); }
 
 bool GridModel::SetText(int r, int c, std::string&& text) {
+  return WriteText(r, c, std::move(text));
+}
+
+template <class Text>
+bool GridModel::WriteText(int r, int c, Text&& text) {
   if (!Inside(r, c)) return false;
   if (text.empty() && !Stored(r, c)) return true;  // a blank cell stays blank
   RowCells& row = RowToWrite(r);
-  if (static_cast<int>(row.size()) <= c) GrowRow(row, c + 1);
+  const int size = static_cast<int>(row.size());
+  if (size == c && c < static_cast<int>(row.capacity())) {
+    row.emplace_back();  // the next cell of a row filled from the left
+  } else if (size <= c) {
+    GrowRow(row, c + 1);
+  }
   const bool empty = text.empty();
-  row[c].text = std::move(text);
+  TakeText(&row[c].text, std::forward<Text>(text));
   if (empty) TrimRow(row);  // a cell with a text is never blank
   return true;
+}
+
+void GridModel::MakeRoom(std::string* cell_text, size_t size) {
+  if (spare_texts_.empty() || size > spare_texts_.back().capacity()) return;
+  *cell_text = std::move(spare_texts_.back());
+  spare_texts_.pop_back();
+}
+
+// A text is copied into room at hand: a text made for the cell gives its own room back at
+// once, to the next text made.
+void GridModel::TakeText(std::string* cell_text, std::string&& text) {
+  const size_t size = text.size();
+  if (size > cell_text->capacity()) MakeRoom(cell_text, size);
+  if (size <= cell_text->capacity()) {
+    cell_text->assign(text.data(), size);
+  } else {
+    *cell_text = std::move(text);
+  }
+}
+
+void GridModel::TakeText(std::string* cell_text, const std::string& text) {
+  if (text.size() > cell_text->capacity()) MakeRoom(cell_text, text.size());
+  cell_text->assign(text.data(), text.size());
 }
 
 void GridModel::CellList::Iterator::Skip() {

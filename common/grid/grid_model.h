@@ -30,8 +30,8 @@ struct GridSettings {
   uint32_t back_colour = 0xF0F0F0;  // the header cells' colour (COLORREF)
   uint32_t default_colour_a = 0xFFFFFF;
   uint32_t default_colour_b = 0x000000;
-  int print_date_position = 0;    // 0 none, 1 left, 2 centred, 3 right
-  int page_number_position = 0;   // the same values
+  PrintPosition print_date_position = PrintPosition::kNone;
+  PrintPosition page_number_position = PrintPosition::kNone;
   std::array<int32_t, 15> raw{};  // the save file's grid-wide settings not named above
   std::array<int32_t, 7> page_options = kDefaultPageOptions;
   PrintTitle title;
@@ -159,10 +159,10 @@ class GridModel {
   bool SetFontSize(CellRange range, int height);
   // Both at once, in one pass over the range.
   bool SetFontFaceAndSize(CellRange range, const std::string& face, int height);
-  // 0 normal, 1 bold, 2 italic, 3 bold italic, 4 underline; false for another style.
-  bool SetFontStyle(CellRange range, int style);
-  // 1 left, 2 centred, 3 right; false for another alignment.
-  bool SetAlignment(CellRange range, int alignment);
+  // False for a style FontStyle does not name.
+  bool SetFontStyle(CellRange range, FontStyle style);
+  // False for an alignment Alignment does not name.
+  bool SetAlignment(CellRange range, Alignment alignment);
   bool SetReadOnly(CellRange range, bool on);
   bool SetBackground(CellRange range, uint32_t colour);
   // Empties the cells of the range: text and every other attribute but the alignment.
@@ -190,8 +190,8 @@ class GridModel {
   bool DropRow(int r);
 
   // ---- column kinds ----
-  // Types 1..8; false for another type or a column outside the grid.
-  bool SetColumnType(int c, int type);
+  // False for a type outside 1..8 or a column outside the grid.
+  bool SetColumnType(int c, ColumnType type);
   // The column's kind, or nullptr when it has none (a plain column).
   const ColumnKind* Kind(int c) const;
   const std::map<int, ColumnKind>& kinds() const { return kinds_; }
@@ -213,17 +213,17 @@ class GridModel {
   // True when the user may type text into the cell: the grid is editable, the cell is no
   // header cell, not read-only, and the text suits the column's kind.
   bool UserEditAllowed(int r, int c, const std::string& text) const;
-  // True when the user may take the choice: a drop-down column (4 or 8) that lists it.
+  // True when the user may take the choice: a drop-down column (IsChoiceType) that lists it.
   bool UserChoiceAllowed(int r, int c, const std::string& choice) const;
 
   // ---- printing ----
-  // The print title; false for an alignment outside 1..3 or a size below 1.
+  // The print title; false for an alignment Alignment does not name or a size below 1.
   bool SetPrintTitle(PrintTitle title);
   // Page option item 1..7; false for another item.
   bool SetPageOption(int item, int value);
-  // Positions 0 none, 1 left, 2 centred, 3 right; false for another value.
-  bool SetPrintDatePosition(int position);
-  bool SetPageNumberPosition(int position);
+  // False for a position PrintPosition does not name.
+  bool SetPrintDatePosition(PrintPosition position);
+  bool SetPageNumberPosition(PrintPosition position);
   // Marks (or unmarks) the row to print on the same page as the row below it; false outside
   // the grid. Cleared with the cells (Clear, ResetContent); rows added or dropped later do
   // not move the marks.
@@ -250,6 +250,15 @@ class GridModel {
   uint32_t StyleNumber(CellStyle style);
   // Stores the cell (inside the grid) as a whole, forgetting it when blank.
   void StoreCell(int r, int c, GridCell cell);
+  // Puts text into a cell's text, in room kept from the texts cleared before when its own
+  // is too small.
+  void TakeText(std::string* cell_text, std::string&& text);
+  void TakeText(std::string* cell_text, const std::string& text);
+  // Room for a text of `size` bytes, more than the cell's text has: room of a cleared text
+  // when one is large enough.
+  void MakeRoom(std::string* cell_text, size_t size);
+  template <class Text>
+  bool WriteText(int r, int c, Text&& text);
   void ShiftRows(int from, int by);
   void ShiftColumns(int from, int by);
   void FitMerges();
@@ -262,6 +271,9 @@ class GridModel {
   std::vector<int> declared_widths_;
   GridFont default_font_;
   std::vector<RowCells> store_;  // one per row up to the last row kept; the rows past it are blank
+  // The room of the long texts (those kept apart from their cell) that Clear emptied, taken
+  // again by the texts written next: a grid filled anew frees and allocates none of it.
+  std::vector<std::string> spare_texts_;
   CellStyles styles_;
   std::vector<GridMerge> merges_;
   std::map<int, ColumnKind> kinds_;
@@ -283,19 +295,21 @@ template <class F>
 bool GridModel::ForRange(CellRange range, F change) {
   if (!Clamp(&range)) return false;
   constexpr uint32_t kNotYet = UINT32_MAX;
-  std::vector<uint32_t> changed;  // style number before -> after
+  // Style number before -> after. The cells not reached yet have the styles there are now;
+  // the styles made meanwhile are only ever numbers after.
+  std::vector<uint32_t> changed(styles_.size(), kNotYet);
   for (int r = range.row1; r <= range.row2; ++r) {
     RowCells& row = RowToWrite(r);
     if (static_cast<int>(row.size()) <= range.col2) GrowRow(row, range.col2 + 1);
-    for (int c = range.col1; c <= range.col2; ++c) {
-      uint32_t& style = row[c].style;
-      if (style >= changed.size()) changed.resize(style + 1, kNotYet);
-      if (changed[style] == kNotYet) {
-        CellStyle s = styles_[style];
+    StoredCell* const end = row.data() + range.col2 + 1;
+    for (StoredCell* cell = row.data() + range.col1; cell != end; ++cell) {
+      uint32_t& after = changed[cell->style];
+      if (after == kNotYet) {
+        CellStyle s = styles_[cell->style];
         change(s);
-        changed[style] = StyleNumber(std::move(s));
+        after = StyleNumber(std::move(s));
       }
-      style = changed[style];
+      cell->style = after;
     }
     TrimRow(row);
   }

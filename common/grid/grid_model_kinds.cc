@@ -4,8 +4,7 @@
 #include "common/grid/grid_model.h"
 
 namespace {
-bool ValidType(int type) { return type >= 1 && type <= 8; }
-bool IsChoiceType(int type) { return type == 4 || type == 8; }
+bool ValidType(ColumnType type) { return IsColumnType(static_cast<int>(type)); }
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Numeric entry: digits, one leading minus sign and at most one decimal point.
@@ -22,14 +21,14 @@ bool DateText(const std::string& text) {
                      [](char ch) { return IsDigit(ch) || ch == '-' || ch == '/'; });
 }
 
-bool TextSuitsType(int type, const std::string& text) {
-  if (type == 2) return NumericText(text);
-  if (type == 3) return DateText(text);
-  return type != 8;
+bool TextSuitsType(ColumnType type, const std::string& text) {
+  if (type == ColumnType::kNumeric) return NumericText(text);
+  if (type == ColumnType::kDate) return DateText(text);
+  return type != ColumnType::kChoiceOnly;
 }
 }  // namespace
 
-bool GridModel::SetColumnType(int c, int type) {
+bool GridModel::SetColumnType(int c, ColumnType type) {
   if (c < 0 || c >= cols_ || !ValidType(type)) return false;
   kinds_[c].type = type;
   return true;
@@ -63,7 +62,7 @@ bool GridModel::CellWritable(int r, int c) const {
 
 bool GridModel::UserEditAllowed(int r, int c, const std::string& text) const {
   const ColumnKind* kind = Kind(c);
-  return CellWritable(r, c) && TextSuitsType(kind ? kind->type : 1, text);
+  return CellWritable(r, c) && TextSuitsType(kind ? kind->type : ColumnType::kPlain, text);
 }
 
 bool GridModel::UserChoiceAllowed(int r, int c, const std::string& choice) const {

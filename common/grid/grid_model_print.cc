@@ -2,11 +2,11 @@
 #include "common/grid/grid_model.h"
 
 namespace {
-bool ValidPosition(int position) { return position >= 0 && position <= 3; }
+bool ValidPosition(PrintPosition position) { return IsPrintPosition(static_cast<int>(position)); }
 }  // namespace
 
 bool GridModel::SetPrintTitle(PrintTitle title) {
-  if (title.alignment < 1 || title.alignment > 3 || title.size < 1) return false;
+  if (!IsAlignment(static_cast<int>(title.alignment)) || title.size < 1) return false;
   settings.title = std::move(title);
   return true;
 }
@@ -17,13 +17,13 @@ bool GridModel::SetPageOption(int item, int value) {
   return true;
 }
 
-bool GridModel::SetPrintDatePosition(int position) {
+bool GridModel::SetPrintDatePosition(PrintPosition position) {
   if (!ValidPosition(position)) return false;
   settings.print_date_position = position;
   return true;
 }
 
-bool GridModel::SetPageNumberPosition(int position) {
+bool GridModel::SetPageNumberPosition(PrintPosition position) {
   if (!ValidPosition(position)) return false;
   settings.page_number_position = position;
   return true;

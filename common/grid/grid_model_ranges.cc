@@ -46,20 +46,22 @@ bool GridModel::SetFontFaceAndSize(CellRange range, const std::string& face, int
   });
 }
 
-bool GridModel::SetFontStyle(CellRange range, int style) {
-  if (style < 0 || style > 4) return false;
+bool GridModel::SetFontStyle(CellRange range, FontStyle style) {
+  if (!IsFontStyle(static_cast<int>(style))) return false;
+  const bool bold = style == FontStyle::kBold || style == FontStyle::kBoldItalic;
+  const bool italic = style == FontStyle::kItalic || style == FontStyle::kBoldItalic;
   return ForRange(range, [&](CellStyle& s) {
     GridFont& f = OwnFont(s, default_font_);
-    f.weight = (style == 1 || style == 3) ? 700 : 400;
-    f.italic = style == 2 || style == 3;
-    f.underline = style == 4;
+    f.weight = bold ? 700 : 400;
+    f.italic = italic;
+    f.underline = style == FontStyle::kUnderline;
   });
 }
 
-bool GridModel::SetAlignment(CellRange range, int alignment) {
-  if (alignment < 1 || alignment > 3) return false;
+bool GridModel::SetAlignment(CellRange range, Alignment alignment) {
+  if (!IsAlignment(static_cast<int>(alignment))) return false;
   return ForRange(range, [&](CellStyle& style) {
-    style.format = (style.format & ~kTextAlignMask) | (alignment - 1);
+    style.format = (style.format & ~kTextAlignMask) | TextAlignBits(alignment);
   });
 }
 

@@ -4,7 +4,16 @@
 #include "common/grid/grid_model.h"
 
 void GridModel::Clear() {
-  for (RowCells& row : store_) row.clear();  // the room stays for the cells written next
+  // The rows' room stays for the cells written next, and so does the room of the long texts
+  // (what the last clearing kept and no text took again is given back).
+  static const size_t kInlineText = std::string().capacity();
+  spare_texts_.clear();
+  for (RowCells& row : store_) {
+    for (StoredCell& cell : row) {
+      if (cell.text.capacity() > kInlineText) spare_texts_.push_back(std::move(cell.text));
+    }
+    row.clear();
+  }
   styles_.Reset();
   merges_.clear();
   kinds_.clear();

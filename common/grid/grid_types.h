@@ -1,7 +1,9 @@
 #pragma once
 // The plain values a grid is made of: fonts, ranges, merged areas, column kinds, cells and
-// the print title. GridModel (grid_model.h) holds them; the save file and the page layout
-// read them.
+// the print title, and the kinds the grid operations take. GridModel (grid_model.h) holds
+// them; the save file and the page layout read them. The kinds keep the numbers the grid
+// operations are known by; where the save file keeps a kind (a column's type, the print
+// title's alignment, the print positions) it keeps that number.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -27,6 +29,49 @@ inline constexpr int kCellFixedMark = 0x2;
 // 6 footer band height, 7 gap below the title), all in pixels at 96 dpi.
 inline constexpr std::array<int32_t, 7> kDefaultPageOptions = {40, 40, 20, 20, 60, 60, 20};
 
+// Where a text sits across its cell or line.
+enum class Alignment { kLeft = 1, kCentred = 2, kRight = 3 };
+constexpr bool IsAlignment(int n) { return n >= 1 && n <= 3; }
+// The DrawText alignment bits of the alignment (within kTextAlignMask).
+constexpr int TextAlignBits(Alignment a) { return static_cast<int>(a) - 1; }
+
+// Where the print date or the page number stands on a printed page, if at all.
+enum class PrintPosition { kNone = 0, kLeft = 1, kCentred = 2, kRight = 3 };
+constexpr bool IsPrintPosition(int n) { return n >= 0 && n <= 3; }
+// True for the positions where something is printed (left, centred, right).
+constexpr bool IsPrinted(PrintPosition p) {
+  return p == PrintPosition::kLeft || p == PrintPosition::kCentred || p == PrintPosition::kRight;
+}
+// The alignment of what is printed at the position (left, centred or right).
+constexpr Alignment AlignmentAt(PrintPosition p) { return static_cast<Alignment>(p); }
+
+// The font style of a range of cells.
+enum class FontStyle { kNormal = 0, kBold = 1, kItalic = 2, kBoldItalic = 3, kUnderline = 4 };
+constexpr bool IsFontStyle(int n) { return n >= 0 && n <= 4; }
+
+// The cell kind of a column, 1..8. Kinds 5 to 7 are kept as a save file holds them and take
+// any text, as kPlain does.
+enum class ColumnType {
+  kPlain = 1,
+  kNumeric = 2,        // digits, one leading minus sign and at most one decimal point
+  kDate = 3,           // digits, "-" and "/"
+  kChoiceOrTyped = 4,  // a drop-down list of choices that also takes typed text
+  kChoiceOnly = 8,     // a drop-down list of choices, nothing else
+};
+constexpr bool IsColumnType(int n) { return n >= 1 && n <= 8; }
+// True for the kinds with a drop-down list of choices.
+constexpr bool IsChoiceType(ColumnType t) {
+  return t == ColumnType::kChoiceOrTyped || t == ColumnType::kChoiceOnly;
+}
+
+// What became of a print or preview of a grid.
+enum class PrintOutcome {
+  kDone = 0,           // printed, or the user chose not to print
+  kNoPrinter = 1,      // no printer could be set up
+  kFailed = 2,         // printing failed
+  kPrintedToFile = 3,  // printed into a PDF file, for want of a printer
+};
+
 struct GridFont {
   std::string face = "宋体";
   int height = 12;  // character height, pixels
@@ -50,9 +95,9 @@ struct GridMerge {
   friend bool operator==(const GridMerge&, const GridMerge&) = default;
 };
 
-// The cell kind of a column (1..8: 2 numeric, 3 date, 4 choice or typed, 8 choice only).
+// The cell kind of a column with what the kind keeps.
 struct ColumnKind {
-  int type = 1;
+  ColumnType type = ColumnType::kPlain;
   std::string text1, text2;  // kept with the kind (at most 8 and 12 GBK bytes in the file)
   int32_t number1 = 0, number2 = 0;
   std::vector<std::string> choices;
@@ -99,7 +144,7 @@ struct PrintTitle {
   std::string face;
   int size = 20;
   bool bold = true;
-  int alignment = 2;  // 1 left, 2 centred, 3 right
+  Alignment alignment = Alignment::kCentred;
   friend bool operator==(const PrintTitle&, const PrintTitle&) = default;
 };
 

@@ -12,8 +12,13 @@ using page_internal::kTextInset;
 
 namespace {
 
-constexpr int kAlignFlags[4] = {0, 0, 1, 2};  // position 1 left, 2 centred, 3 right
-constexpr int kBandFormat = 0x824;            // single line, vertically centred, no prefix
+constexpr int kBandFormat = 0x824;  // single line, vertically centred, no prefix
+
+// The DrawText alignment bits of an alignment; one Alignment does not name counts as the
+// nearer of left and right.
+int AlignBits(Alignment a) {
+  return TextAlignBits(static_cast<Alignment>(std::clamp(static_cast<int>(a), 1, 3)));
+}
 
 // What one page is drawn with: the frame, the page's column edges and the measure.
 struct PageContext {
@@ -104,8 +109,7 @@ void DrawTitle(const PageContext& p, Page* page) {
   font.height = std::clamp(t.size, 1, kLargestMeasure);
   font.weight = t.bold ? 700 : 400;
   PageRect rect{p.f.left, p.f.top, p.f.right - p.f.left, font.height * 3 / 2};
-  int align = kAlignFlags[std::clamp(t.alignment, 1, 3)];
-  page->items.push_back(TextItem(p, rect, t.text, font, kBandFormat | align, 0));
+  page->items.push_back(TextItem(p, rect, t.text, font, kBandFormat | AlignBits(t.alignment), 0));
 }
 
 // The print date above the grid and the page number below it, where their positions say.
@@ -113,18 +117,19 @@ void DrawBands(const PageContext& p, const PageSetup& s, int number, int count, 
   const GridModel& g = p.g;
   const Frame& f = p.f;
   char text[64];
-  int date_at = g.settings.print_date_position, number_at = g.settings.page_number_position;
-  if (date_at >= 1 && date_at <= 3) {
+  const PrintPosition date_at = g.settings.print_date_position;
+  const PrintPosition number_at = g.settings.page_number_position;
+  if (IsPrinted(date_at)) {
     std::snprintf(text, sizeof text, "%d-%d-%d", s.year, s.month, s.day);
     PageRect rect{f.left, f.date_top, f.right - f.left, f.date_height};
-    page->items.push_back(
-        TextItem(p, rect, text, g.default_font(), kBandFormat | kAlignFlags[date_at], 0));
+    page->items.push_back(TextItem(p, rect, text, g.default_font(),
+                                   kBandFormat | AlignBits(AlignmentAt(date_at)), 0));
   }
-  if (number_at >= 1 && number_at <= 3) {
+  if (IsPrinted(number_at)) {
     std::snprintf(text, sizeof text, "第 %d 页 / 共 %d 页", number, count);
     PageRect rect{f.left, f.number_top, f.right - f.left, f.number_height};
-    page->items.push_back(
-        TextItem(p, rect, text, g.default_font(), kBandFormat | kAlignFlags[number_at], 0));
+    page->items.push_back(TextItem(p, rect, text, g.default_font(),
+                                   kBandFormat | AlignBits(AlignmentAt(number_at)), 0));
   }
 }
 

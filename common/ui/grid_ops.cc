@@ -76,12 +76,12 @@ bool SetGridFontNameAndSize(ui::GridRef g, int row1, int col1, int row2, int col
   });
 }
 
-bool SetGridFontStyle(ui::GridRef g, int row1, int col1, int row2, int col2, int style) {
+bool SetGridFontStyle(ui::GridRef g, int row1, int col1, int row2, int col2, FontStyle style) {
   return Change(g,
                 [&](GridModel& m) { return m.SetFontStyle(Range(row1, col1, row2, col2), style); });
 }
 
-bool SetGridAlignment(ui::GridRef g, int row1, int col1, int row2, int col2, int alignment) {
+bool SetGridAlignment(ui::GridRef g, int row1, int col1, int row2, int col2, Alignment alignment) {
   return Change(
       g, [&](GridModel& m) { return m.SetAlignment(Range(row1, col1, row2, col2), alignment); });
 }
@@ -110,7 +110,7 @@ bool InsertGridColumn(ui::GridRef g, const std::string& title, int position) {
   return Change(g, [&](GridModel& m) { return m.InsertColumn(title, position); });
 }
 
-bool SetGridColumnType(ui::GridRef g, int col, int type) {
+bool SetGridColumnType(ui::GridRef g, int col, ColumnType type) {
   return Change(g, [&](GridModel& m) { return m.SetColumnType(col, type); });
 }
 
@@ -137,7 +137,7 @@ bool SetGridCellAttribute(ui::GridRef g, int row1, int col1, int row2, int col2,
 }
 
 bool SetGridPrintTitle(ui::GridRef g, const std::string& title, const std::string& face, int size,
-                       bool bold, int alignment) {
+                       bool bold, Alignment alignment) {
   return Change(g, [&](GridModel& m) {
     return m.SetPrintTitle(PrintTitle{title, face, size, bold, alignment});
   });

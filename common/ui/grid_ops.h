@@ -6,6 +6,7 @@
 // operation fails with false when its range lies outside it.
 #include <string>
 
+#include "common/grid/grid_types.h"
 #include "common/ui/ui.h"
 #include "common/value.h"
 
@@ -45,10 +46,8 @@ bool SetGridFontSize(ui::GridRef g, int row1, int col1, int row2, int col2, int 
 // SetGridFontName and SetGridFontSize in one pass over the range.
 bool SetGridFontNameAndSize(ui::GridRef g, int row1, int col1, int row2, int col2,
                             const std::string& face, int height);
-// Style 0 normal, 1 bold, 2 italic, 3 bold italic, 4 underline.
-bool SetGridFontStyle(ui::GridRef g, int row1, int col1, int row2, int col2, int style);
-// Alignment 1 left, 2 centred, 3 right.
-bool SetGridAlignment(ui::GridRef g, int row1, int col1, int row2, int col2, int alignment);
+bool SetGridFontStyle(ui::GridRef g, int row1, int col1, int row2, int col2, FontStyle style);
+bool SetGridAlignment(ui::GridRef g, int row1, int col1, int row2, int col2, Alignment alignment);
 // Merges the range into one cell shown by its first cell.
 bool JoinGridCells(ui::GridRef g, int row1, int col1, int row2 = -1, int col2 = -1);
 // Empties the text and resets every other attribute of the cells of the range but their
@@ -62,8 +61,8 @@ bool DropGridRow(ui::GridRef g, int row);
 // (columns) appends; an empty grid first gets one header row and one header column.
 bool InsertGridRow(ui::GridRef g, const std::string& title, int position = -1);
 bool InsertGridColumn(ui::GridRef g, const std::string& title, int position = -1);
-// The column's cell type 1..8 (2 numeric, 3 date, 4 choice or typed, 8 choice only).
-bool SetGridColumnType(ui::GridRef g, int col, int type);
+// The column's cell type; false for a type outside 1..8.
+bool SetGridColumnType(ui::GridRef g, int col, ColumnType type);
 bool AddGridChoiceItem(ui::GridRef g, int col, const std::string& text);
 // Empties the choice lists of every column.
 bool ClearGridChoiceList(ui::GridRef g);
@@ -73,9 +72,9 @@ bool SetGridColumnWidth(ui::GridRef g, int col, int width);
 bool SetGridCellFlag(ui::GridRef g, int row1, int col1, int row2, int col2, bool on);
 // Sets the background colour (COLORREF) of the range's cells.
 bool SetGridCellAttribute(ui::GridRef g, int row1, int col1, int row2, int col2, int colour);
-// The title printed above the grid on the first page; alignment 1 left, 2 centred, 3 right.
+// The title printed above the grid on the first page.
 bool SetGridPrintTitle(ui::GridRef g, const std::string& title, const std::string& face,
-                       int size = 20, bool bold = true, int alignment = 2);
+                       int size = 20, bool bold = true, Alignment alignment = Alignment::kCentred);
 // Page option 1..7 (margins left, top, right, bottom; header band, footer band, title gap).
 bool SetGridPrintOption(ui::GridRef g, int item, int value);
 // Prints (or previews) the grid's pages; shows the printing service's error message and
@@ -113,6 +112,5 @@ bool GetGridEditable(ui::GridRef g);
 bool SetGridEditable(ui::GridRef g, bool editable);
 int GetGridBackColour(ui::GridRef g);
 bool SetGridBackColour(ui::GridRef g, int colour);
-// 0 none, 1 left, 2 centred, 3 right.
-bool SetGridPrintDatePosition(ui::GridRef g, int position);
-bool SetGridPageNumberPosition(ui::GridRef g, int position);
+bool SetGridPrintDatePosition(ui::GridRef g, PrintPosition position);
+bool SetGridPageNumberPosition(ui::GridRef g, PrintPosition position);

@@ -8,6 +8,7 @@
 #include "common/files.h"
 #include "common/message_box.h"
 #include "common/platform.h"
+#include "common/ui/framework_state.h"
 #include "common/ui/grid_ops.h"
 #include "common/ui/grid_ops_access.h"
 
@@ -57,15 +58,26 @@ bool Print(ui::GridRef g, bool preview) {
   if (!u || !u->grid) return false;
   const std::string name = PrintName(*u->grid);
   std::string file;
-  const int result = CurrentPlatform().Windows().PrintGrid(
-      *u, preview, [&] { return file = NewPrintFile(name); });
-  if (result != 3 && !file.empty()) (void)DeleteDiskFile(file);  // at worst an unused file stays
-  if (result == 1) ShowMessageBox("打印机初始化出错,请检查打印设置!", kMbIconStop, "错误");
-  if (result == 2) ShowMessageBox("打印表格出错,请检查打印设置或稍候重试!", kMbIconStop, "错误");
-  if (result == 3) {
-    ShowMessageBox("没有安装打印机，表格已打印到文件：" + file, kMbIconInformation);
+  const PrintOutcome result =
+      ui::internal::TheBackend().PrintGrid(*u, preview, [&] { return file = NewPrintFile(name); });
+  if (result != PrintOutcome::kPrintedToFile && !file.empty()) {
+    (void)DeleteDiskFile(file);  // at worst an unused file stays
   }
-  return result == 0 || result == 3;
+  switch (result) {
+    case PrintOutcome::kDone:
+      return true;
+    case PrintOutcome::kNoPrinter:
+      ShowMessageBox("打印机初始化出错,请检查打印设置!", MessageBoxFlags::kIconStop, "错误");
+      return false;
+    case PrintOutcome::kFailed:
+      ShowMessageBox("打印表格出错,请检查打印设置或稍候重试!", MessageBoxFlags::kIconStop, "错误");
+      return false;
+    case PrintOutcome::kPrintedToFile:
+      ShowMessageBox("没有安装打印机，表格已打印到文件：" + file,
+                     MessageBoxFlags::kIconInformation);
+      return true;
+  }
+  return false;
 }
 
 }  // namespace

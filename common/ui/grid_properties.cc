@@ -48,10 +48,10 @@ bool SetGridBackColour(ui::GridRef g, int colour) {
   });
 }
 
-bool SetGridPrintDatePosition(ui::GridRef g, int position) {
+bool SetGridPrintDatePosition(ui::GridRef g, PrintPosition position) {
   return Change(g, [&](GridModel& m) { return m.SetPrintDatePosition(position); });
 }
 
-bool SetGridPageNumberPosition(ui::GridRef g, int position) {
+bool SetGridPageNumberPosition(ui::GridRef g, PrintPosition position) {
   return Change(g, [&](GridModel& m) { return m.SetPageNumberPosition(position); });
 }

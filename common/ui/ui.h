@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/grid/grid_types.h"
 #include "common/value.h"
 
 class GridModel;  // common/grid/grid_model.h
@@ -364,12 +365,11 @@ class Backend {
   virtual int ClientHeight(Window& w) = 0;
   virtual void Balloon(Unit& tip, int x, int y, const std::string& text, int icon) = 0;
   virtual void PlaySound(const ByteSet& wav, bool loop) = 0;
-  // Prints or previews the grid's pages; 0 done (or the user chose not to print), 1 no printer
-  // could be set up, 2 printing failed, 3 printed into a PDF file for want of a printer: the
-  // file that new_file() makes and names at the moment of printing ("" when it cannot, which
-  // fails the print).
-  virtual int PrintGrid(Unit& grid, bool preview,
-                        const std::function<std::string()>& new_file) = 0;
+  // Prints or previews the grid's pages. Printed into a PDF file for want of a printer: into
+  // the file that new_file() makes and names at the moment of printing ("" when it cannot,
+  // which fails the print).
+  virtual PrintOutcome PrintGrid(Unit& grid, bool preview,
+                                 const std::function<std::string()>& new_file) = 0;
 };
 
 // ---- Window operations (Parts' names) ----

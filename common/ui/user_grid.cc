@@ -57,7 +57,7 @@ bool Store(Unit& grid, GridModel& m, int row, int col, const std::string& text, 
 // (kCreated) not at all.
 Event EntryOf(const GridModel& m, int row, int col, const std::string& text) {
   const ColumnKind* kind = m.Kind(col);
-  const bool listed = kind && (kind->type == 4 || kind->type == 8);
+  const bool listed = kind && IsChoiceType(kind->type);
   if (listed && m.UserChoiceAllowed(row, col, text)) return Event::kGridChoice;
   return m.UserEditAllowed(row, col, text) ? Event::kGridCellChanged : Event::kCreated;
 }

@@ -41,8 +41,8 @@ class QtBackend : public ui::Backend {
   // Plays the WAV bytes with the desktop's player, without waiting; empty bytes stop it.
   void PlaySound(const ByteSet& wav, bool loop) override;
   // Prints (print dialog) or previews the grid's pages; without a printer into new_file().
-  int PrintGrid(ui::Unit& grid, bool preview,
-                const std::function<std::string()>& new_file) override;
+  PrintOutcome PrintGrid(ui::Unit& grid, bool preview,
+                         const std::function<std::string()>& new_file) override;
 
  private:
   void QuitLoopsFor(const ui::Window* w);

@@ -44,13 +44,16 @@ QFont MakeFont(const ui::Font& font) {
   return q;
 }
 
-QFont FitFont(QFont font, const QString& text, const QSize& room, int smallest) {
+QFont FitFont(QFont font, const QString& text, const QSize& room, int smallest, qreal* line_width) {
   const QFontMetrics metrics(font);
   double scale = 1.0;
   if (room.height() > 4 && metrics.height() > room.height()) {
     scale = static_cast<double>(room.height()) / metrics.height();
   }
-  const int advance = metrics.horizontalAdvance(text);
+  // Measured once, exactly; the whole pixels are what QFontMetrics would give.
+  const qreal exact = QFontMetricsF(font).horizontalAdvance(text);
+  if (line_width) *line_width = exact;
+  const int advance = qRound(exact);
   const double floor = static_cast<double>(smallest) / std::max(1, font.pixelSize());
   if (room.width() > 8 && advance * scale > room.width() && floor < scale) {
     scale = std::max(static_cast<double>(room.width()) / advance, floor);

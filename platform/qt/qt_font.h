@@ -14,6 +14,8 @@ QStringList FontFamilies(const std::string& face);
 QFont MakeFont(const ui::Font& font);
 // The font made smaller so that one line of text fits room.height() and, when that needs
 // no less than smallest pixels, room.width() (a room width of 0: the height only).
-QFont FitFont(QFont font, const QString& text, const QSize& room, int smallest);
+// *line_width, when given, is the width of the text on one line in the font passed in.
+QFont FitFont(QFont font, const QString& text, const QSize& room, int smallest,
+              qreal* line_width = nullptr);
 
 }  // namespace qtp

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTableView>
 
+#include "platform/qt/qt_grid_cell_paint.h"
 #include "platform/qt/qt_grid_keys.h"
 #include "platform/qt/qt_grid_table.h"
 #include "platform/qt/qt_text.h"
@@ -26,18 +27,16 @@ const ColumnKind* KindOf(const QModelIndex& index) {
   return m ? m->Kind(index.column()) : nullptr;
 }
 
-bool IsChoiceType(int type) { return type == 4 || type == 8; }
-
 // What a cell of the column type takes as typed.
 TypedKind TypedKindOf(const ColumnKind* kind) {
-  if (kind && kind->type == 2) return TypedKind::kDecimal;
-  if (kind && kind->type == 3) return TypedKind::kDate;
+  if (kind && kind->type == ColumnType::kNumeric) return TypedKind::kDecimal;
+  if (kind && kind->type == ColumnType::kDate) return TypedKind::kDate;
   return TypedKind::kText;
 }
 
 QComboBox* MakeChoiceEditor(QWidget* parent, const ColumnKind& kind, const GridDelegate* delegate) {
   auto* combo = new QComboBox(parent);
-  combo->setEditable(kind.type == 4);  // 4 also takes typed text; 8 only its choices
+  combo->setEditable(kind.type == ColumnType::kChoiceOrTyped);
   for (const std::string& choice : kind.choices) combo->addItem(Q(choice));
   // A choice taken is the whole edit.
   QObject::connect(combo, &QComboBox::activated, delegate, [delegate, combo] {
@@ -109,6 +108,11 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     edit->setText(text);
   }
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+  if (!PaintPlainCell(painter, option, index)) QStyledItemDelegate::paint(painter, option, index);
 }
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

@@ -102,21 +102,21 @@ PageSetup SetupOf(QPrinter& printer) {
   return setup;
 }
 
-int PrintPages(QPrinter& printer, const GridModel& grid) {
+PrintOutcome PrintPages(QPrinter& printer, const GridModel& grid) {
   printer.setFullPage(true);  // the layout keeps its own margins
   const QtTextMeasure measure;
   const GridPages pages(grid, SetupOf(printer), measure);
   QPainter painter;
-  if (!painter.begin(&printer)) return 2;
+  if (!painter.begin(&printer)) return PrintOutcome::kFailed;
   ScaleToDevice(painter);
   for (int i = 0; i < pages.count(); ++i) {
     if (i > 0 && !printer.newPage()) {
       painter.end();
-      return 2;
+      return PrintOutcome::kFailed;
     }
     PaintPage(painter, pages.Lay(i));
   }
-  return painter.end() ? 0 : 2;
+  return painter.end() ? PrintOutcome::kDone : PrintOutcome::kFailed;
 }
 
 }  // namespace qtp

@@ -33,7 +33,7 @@ void PaintPage(QPainter& painter, const Page& page);
 // The page setup of the printer's full page, in 96-dpi pixels, dated today.
 PageSetup SetupOf(QPrinter& printer);
 // Paints the grid's pages on the printer, one sheet each, laying out each page just before
-// it is painted; 0 done, 2 when printing failed.
-int PrintPages(QPrinter& printer, const GridModel& grid);
+// it is painted; kDone or kFailed.
+PrintOutcome PrintPages(QPrinter& printer, const GridModel& grid);
 
 }  // namespace qtp

@@ -1,9 +1,14 @@
 #include "platform/qt/qt_grid_table.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPointer>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
@@ -38,7 +43,7 @@ ui::Font ToUiFont(const GridFont& font) {
 
 bool CellTakesInput(const GridModel& m, int row, int col) {
   const ColumnKind* kind = m.Kind(col);
-  if (kind && kind->type == 8) {
+  if (kind && kind->type == ColumnType::kChoiceOnly) {
     return !kind->choices.empty() && m.UserChoiceAllowed(row, col, kind->choices.front());
   }
   return m.UserEditAllowed(row, col, "") || m.UserEditAllowed(row, col, "0");
@@ -58,20 +63,17 @@ int GridTable::columnCount(const QModelIndex& parent) const { return parent.isVa
 
 namespace {
 
-// The most fits a grid keeps; past it they are all forgotten and found again as needed.
-constexpr size_t kFitsKept = 20000;
-
 bool IsHeading(const GridModel& m, int r, int c) {
   return r < m.fixed_rows() || c < m.fixed_cols();
 }
 
-QVariant Background(const GridModel& m, const CellStyle& cell, int r, int c) {
+QColor Background(const GridModel& m, const CellStyle& cell, int r, int c) {
   if (cell.colour_a <= 0xFFFFFF) return FromColorRef(cell.colour_a);
   if (IsHeading(m, r, c)) return FromColorRef(m.settings.back_colour);
   return FromColorRef(m.settings.default_colour_a);
 }
 
-QVariant Foreground(const GridModel& m, const CellStyle& cell) {
+QColor Foreground(const GridModel& m, const CellStyle& cell) {
   if (cell.colour_b <= 0xFFFFFF) return FromColorRef(cell.colour_b);
   return FromColorRef(m.settings.default_colour_b);
 }
@@ -96,19 +98,85 @@ QSize TextRoom(const GridModel& m, const CellStyle& cell, int r, int c) {
 
 }  // namespace
 
+namespace {
+
+using FontKey = std::tuple<std::string, int, int, bool, bool, int>;
+// What FittedFont found for a text in a font and a room: the pixel size, whether the text
+// shows whole and its width on one line.
+struct Fit {
+  int pixels = 0;
+  bool whole = true;
+  qreal line_width = -1;  // as in CellLook
+};
+using FitKey = std::tuple<FontKey, int, std::string, int, int, int, int>;
+struct FitKeyHash {
+  size_t operator()(const FitKey& k) const {
+    const FontKey& f = std::get<0>(k);
+    size_t h = std::hash<std::string>()(std::get<2>(k));
+    for (size_t v : {std::hash<std::string>()(std::get<0>(f)), size_t(std::get<1>(f)),
+                     size_t(std::get<2>(f)), size_t(std::get<3>(f)), size_t(std::get<4>(f)),
+                     size_t(std::get<1>(k)), size_t(std::get<3>(k)), size_t(std::get<4>(k)),
+                     size_t(std::get<5>(k)), size_t(std::get<6>(k))}) {
+      h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    }
+    return h;
+  }
+};
+
+// The fonts and fits of all grids, kept as long as the application: every grid paints the
+// same fonts, and a window opened again (a statement, a docket list) the same texts in the
+// same rooms, which are then measured none of them again.
+class FitCache : public QObject {
+ public:
+  using QObject::QObject;
+  static FitCache& Shared() {
+    static QPointer<FitCache> cache;
+    if (!cache) cache = new FitCache(QCoreApplication::instance());
+    return *cache;
+  }
+  // The Qt font of the cell font (at pixel_size, when not 0), made once: a font used before
+  // keeps what Qt found for it (its face, its metrics).
+  const QFont& FontOf(const GridFont& font, int pixel_size) {
+    FontKey key{font.face, font.height, font.weight, font.italic, font.underline, pixel_size};
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second;
+    QFont made = MakeFont(ToUiFont(font));
+    if (pixel_size > 0) made.setPixelSize(pixel_size);
+    return fonts_.emplace(std::move(key), made).first->second;
+  }
+  // The fit found before for the key, or nullptr.
+  const Fit* Find(const FitKey& key) const {
+    auto found = fits_.find(key);
+    return found == fits_.end() ? nullptr : &found->second;
+  }
+  const Fit& Keep(FitKey key, Fit fit) {
+    if (fits_.size() >= kFitsKept) fits_.clear();
+    return fits_.emplace(std::move(key), fit).first->second;
+  }
+
+ private:
+  // The most fits kept; past it they are all forgotten and found again as needed.
+  static constexpr size_t kFitsKept = 20000;
+  std::map<FontKey, QFont> fonts_;
+  std::unordered_map<FitKey, Fit, FitKeyHash> fits_;
+};
+
+}  // namespace
+
 // The cell's font, made smaller when its line would not fit the row: a font height is the
 // height of the character cell, so the text stays whole in short rows. A text set larger
 // than the grid's own font also narrows to its column, down to that font; a text that still
 // does not show whole then takes a smaller font still, down to a legible size, on one line
 // or wrapped over the lines of its row (headings such as 工字钢租金（天）); *whole tells whether
 // it shows whole (a text that does not is elided).
-QFont GridTable::FittedFont(const GridModel& m, const CellStyle& cell, int r, int c,
-                            bool* whole) const {
+QFont GridTable::FittedFont(const GridModel& m, const CellStyle& cell, int r, int c, bool* whole,
+                            qreal* line_width) const {
+  FitCache& cache = FitCache::Shared();
   const GridFont& font = cell.has_font ? cell.font : m.default_font();
-  const QFont& made = FontOf(font, 0);
+  const QFont& made = cache.FontOf(font, 0);
   // The made font at the pixel size of f (which differs from it in nothing else).
   auto sized = [&](int pixels) -> const QFont& {
-    return pixels == made.pixelSize() ? made : FontOf(font, pixels);
+    return pixels == made.pixelSize() ? made : cache.FontOf(font, pixels);
   };
   const int smallest = std::max(1, std::abs(m.default_font().height));
   const QSize text_room = TextRoom(m, cell, r, c), cell_room = CellRoom(m, r, c);
@@ -119,41 +187,20 @@ QFont GridTable::FittedFont(const GridModel& m, const CellStyle& cell, int r, in
              text_room.height(),
              cell_room.width(),
              cell_room.height()};
-  auto found = fits_.find(key);
-  if (found == fits_.end()) {
+  const Fit* found = cache.Find(key);
+  if (!found) {
     const QString text = Q(m.TextAt(r, c));
-    const QFont& fitted = sized(FitFont(made, text, text_room, smallest).pixelSize());
+    qreal made_width = -1;
+    const QFont& fitted = sized(FitFont(made, text, text_room, smallest, &made_width).pixelSize());
     Fit fit;
-    fit.pixels =
-        FitWhole(fitted, text, cell_room, SmallestWholePixels(smallest), &fit.whole).pixelSize();
-    if (fits_.size() >= kFitsKept) fits_.clear();
-    found = fits_.emplace(std::move(key), fit).first;
+    fit.pixels = FitWhole(fitted, text, cell_room, SmallestWholePixels(smallest), &fit.whole,
+                          &fit.line_width, &fitted == &made ? made_width : -1)
+                     .pixelSize();
+    found = &cache.Keep(std::move(key), fit);
   }
-  if (whole) *whole = found->second.whole;
-  return sized(found->second.pixels);
-}
-
-size_t GridTable::FitKeyHash::operator()(const FitKey& k) const {
-  const FontKey& f = std::get<0>(k);
-  size_t h = std::hash<std::string>()(std::get<2>(k));
-  for (size_t v : {std::hash<std::string>()(std::get<0>(f)), size_t(std::get<1>(f)),
-                   size_t(std::get<2>(f)), size_t(std::get<3>(f)), size_t(std::get<4>(f)),
-                   size_t(std::get<1>(k)), size_t(std::get<3>(k)), size_t(std::get<4>(k)),
-                   size_t(std::get<5>(k)), size_t(std::get<6>(k))}) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-  }
-  return h;
-}
-
-// Fonts are made once per cell font and size: a font used before keeps what Qt found for it
-// (its face, its metrics), which the many cells of one font then share.
-const QFont& GridTable::FontOf(const GridFont& font, int pixel_size) const {
-  FontKey key{font.face, font.height, font.weight, font.italic, font.underline, pixel_size};
-  auto found = fonts_.find(key);
-  if (found != fonts_.end()) return found->second;
-  QFont made = MakeFont(ToUiFont(font));
-  if (pixel_size > 0) made.setPixelSize(pixel_size);
-  return fonts_.emplace(std::move(key), made).first->second;
+  if (whole) *whole = found->whole;
+  if (line_width) *line_width = found->line_width;
+  return sized(found->pixels);
 }
 
 // The cell's whole text, when it does not show whole (as a tooltip); nothing else.
@@ -188,6 +235,20 @@ QVariant GridTable::data(const QModelIndex& index, int role) const {
   }
 }
 
+bool GridTable::Look(const QModelIndex& index, CellLook* look) const {
+  if (view_->Dead()) return false;  // a destroyed window's unit is gone
+  const GridModel* m = grid();
+  const int r = index.row(), c = index.column();
+  if (!m || !m->Inside(r, c)) return false;
+  const CellStyle& cell = m->StyleAt(r, c);
+  look->text = Q(m->TextAt(r, c));
+  look->font = FittedFont(*m, cell, r, c, &look->whole, &look->line_width);
+  look->alignment = AlignmentOf(cell.format);
+  look->background = Background(*m, cell, r, c);
+  look->foreground = Foreground(*m, cell);
+  return true;
+}
+
 Qt::ItemFlags GridTable::flags(const QModelIndex& index) const {
   if (view_->Dead()) return Qt::NoItemFlags;  // a destroyed window's unit is gone
   const GridModel* m = grid();
@@ -203,8 +264,7 @@ bool GridTable::setData(const QModelIndex& index, const QVariant& value, int rol
   const int r = index.row(), c = index.column();
   const std::string text = S(value.toString());
   const ColumnKind* kind = m->Kind(c);
-  const bool choice =
-      kind && (kind->type == 4 || kind->type == 8) && m->UserChoiceAllowed(r, c, text);
+  const bool choice = kind && IsChoiceType(kind->type) && m->UserChoiceAllowed(r, c, text);
   in_edit_ = true;
   const bool taken =
       choice ? ui::user::GridChoose(unit_, r, c, text) : ui::user::GridEdit(unit_, r, c, text);

@@ -5,10 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <functional>
-#include <map>
 #include <string>
-#include <tuple>
-#include <unordered_map>
 
 #include "common/grid/grid_model.h"
 #include "common/ui/ui.h"
@@ -16,6 +13,16 @@
 namespace qtp {
 
 class WindowView;
+
+// What a cell shows, read at once for painting it.
+struct CellLook {
+  QString text;
+  QFont font;             // fitted to the cell's room
+  bool whole = true;      // the text shows whole in font (else it is elided)
+  qreal line_width = -1;  // its width on one line in font; -1 when it does not show so
+  Qt::Alignment alignment;
+  QColor background, foreground;
+};
 
 class GridTable : public QAbstractTableModel {
  public:
@@ -45,27 +52,14 @@ class GridTable : public QAbstractTableModel {
   }
   // The grid's model (nullptr when the unit has none).
   const GridModel* grid() const { return unit_.grid.get(); }
+  // What the cell shows, as data() gives it role by role; false for a cell outside the grid
+  // (or of a destroyed window).
+  bool Look(const QModelIndex& index, CellLook* look) const;
 
  private:
-  QFont FittedFont(const GridModel& m, const CellStyle& cell, int r, int c,
-                   bool* whole = nullptr) const;
+  QFont FittedFont(const GridModel& m, const CellStyle& cell, int r, int c, bool* whole = nullptr,
+                   qreal* line_width = nullptr) const;
   QVariant ElidedText(const GridModel& m, const CellStyle& cell, int r, int c) const;
-  // The Qt font of the cell font (at pixel_size, when not 0), made once.
-  const QFont& FontOf(const GridFont& font, int pixel_size) const;
-
-  using FontKey = std::tuple<std::string, int, int, bool, bool, int>;
-  mutable std::map<FontKey, QFont> fonts_;
-  // What FittedFont found for a text in a font and a room: the pixel size and whether the
-  // text shows whole (a grid repaints the same texts in the same rooms over and over).
-  struct Fit {
-    int pixels = 0;
-    bool whole = true;
-  };
-  using FitKey = std::tuple<FontKey, int, std::string, int, int, int, int>;
-  struct FitKeyHash {
-    size_t operator()(const FitKey& k) const;
-  };
-  mutable std::unordered_map<FitKey, Fit, FitKeyHash> fits_;
   WindowView* view_;
   ui::Unit& unit_;
   int rows_ = 0, cols_ = 0;  // the size the view knows

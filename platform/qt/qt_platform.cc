@@ -14,15 +14,15 @@ namespace qtp {
 
 namespace {
 
-QMessageBox::Icon IconOf(int flags) {
-  switch (flags & 0xF0) {
-    case 0x10:
+QMessageBox::Icon QtIconOf(MessageBoxFlags flags) {
+  switch (IconOf(flags)) {
+    case MessageBoxFlags::kIconStop:
       return QMessageBox::Critical;
-    case 0x20:
+    case MessageBoxFlags::kIconQuestion:
       return QMessageBox::Question;
-    case 0x30:
+    case MessageBoxFlags::kIconExclamation:
       return QMessageBox::Warning;
-    case 0x40:
+    case MessageBoxFlags::kIconInformation:
       return QMessageBox::Information;
     default:
       return QMessageBox::NoIcon;
@@ -39,40 +39,40 @@ QMessageBox::StandardButton EscapeButtonOf(int buttons) {
 
 }  // namespace
 
-int MessageBoxButtons(int flags) {
+int MessageBoxButtons(MessageBoxFlags flags) {
   using B = QMessageBox;
-  switch (flags & 0x0F) {
-    case 1:
+  switch (ButtonsOf(flags)) {
+    case MessageBoxFlags::kOkCancel:
       return B::Ok | B::Cancel;
-    case 2:
+    case MessageBoxFlags::kAbortRetryIgnore:
       return B::Abort | B::Retry | B::Ignore;
-    case 3:
+    case MessageBoxFlags::kYesNoCancel:
       return B::Yes | B::No | B::Cancel;
-    case 4:
+    case MessageBoxFlags::kYesNo:
       return B::Yes | B::No;
-    case 5:
+    case MessageBoxFlags::kRetryCancel:
       return B::Retry | B::Cancel;
     default:
       return B::Ok;
   }
 }
 
-int MessageBoxResult(int standard_button) {
+MessageBoxAnswer MessageBoxResult(int standard_button) {
   switch (standard_button) {
     case QMessageBox::Ok:
-      return 1;
+      return MessageBoxAnswer::kOk;
     case QMessageBox::Abort:
-      return 3;
+      return MessageBoxAnswer::kAbort;
     case QMessageBox::Retry:
-      return 4;
+      return MessageBoxAnswer::kRetry;
     case QMessageBox::Ignore:
-      return 5;
+      return MessageBoxAnswer::kIgnore;
     case QMessageBox::Yes:
-      return 6;
+      return MessageBoxAnswer::kYes;
     case QMessageBox::No:
-      return 7;
+      return MessageBoxAnswer::kNo;
     default:
-      return 2;
+      return MessageBoxAnswer::kCancel;
   }
 }
 
@@ -83,9 +83,10 @@ DateTime ToDateTime(const QDateTime& when) {
   return DateTime{static_cast<double>(kEpoch.daysTo(when.date())) + seconds / 86400.0};
 }
 
-int QtPlatform::MessageBox(const std::string& text, int flags, const std::string& title) {
+MessageBoxAnswer QtPlatform::MessageBox(const std::string& text, MessageBoxFlags flags,
+                                        const std::string& title) {
   const int buttons = MessageBoxButtons(flags);
-  QMessageBox box(IconOf(flags), Q(title), Q(text), QMessageBox::StandardButtons(buttons));
+  QMessageBox box(QtIconOf(flags), Q(title), Q(text), QMessageBox::StandardButtons(buttons));
   box.setWindowModality(Qt::ApplicationModal);
   const QMessageBox::StandardButton escape = EscapeButtonOf(buttons);
   if (escape != QMessageBox::NoButton) box.setEscapeButton(escape);

@@ -34,8 +34,9 @@ void GiveStartedProgramsUtf8FileNames();
 // through QtBackend. A QApplication must exist while it is used.
 class QtPlatform : public Platform {
  public:
-  // Shows a QMessageBox with the buttons and icon of the flags; the raw id of the button.
-  int MessageBox(const std::string& text, int flags, const std::string& title) override;
+  // Shows a QMessageBox with the buttons and icon of the flags; the button pressed.
+  MessageBoxAnswer MessageBox(const std::string& text, MessageBoxFlags flags,
+                              const std::string& title) override;
   // The folder chosen in Qt's own folder dialog (path editable), "" when cancelled.
   std::string BrowseForFolder(const std::string& title, bool list_files) override;
   // Starts the command line's program (no shell); waiting, returns when it has ended.
@@ -50,10 +51,10 @@ class QtPlatform : public Platform {
   QtBackend backend_;
 };
 
-// The buttons of a message box's flags (low nibble), as QMessageBox standard buttons.
-int MessageBoxButtons(int flags);
-// The raw button id (1 OK ... 7 No) of a QMessageBox standard button; 2 (Cancel) for none.
-int MessageBoxResult(int standard_button);
+// The buttons of a message box's flags, as QMessageBox standard buttons.
+int MessageBoxButtons(MessageBoxFlags flags);
+// The answer of a QMessageBox standard button; kCancel for none.
+MessageBoxAnswer MessageBoxResult(int standard_button);
 // The DateTime of a local date and time (days since 1899-12-30, seconds whole).
 DateTime ToDateTime(const QDateTime& when);
 

@@ -12,35 +12,35 @@ namespace qtp {
 
 namespace {
 
-// 0 printed (or the user chose not to), 1 no printer, 2 printing failed, 3 printed into the
-// file new_file() made for want of a printer; with a printer the print dialog asks first.
-int Print(QPrinter& printer, bool to_file, const std::function<std::string()>& new_file,
-          const GridModel& grid) {
+// Into the file new_file() makes, for want of a printer; with a printer the print dialog asks
+// first.
+PrintOutcome Print(QPrinter& printer, bool to_file, const std::function<std::string()>& new_file,
+                   const GridModel& grid) {
   if (to_file) {
     const std::string file = new_file();
-    if (file.empty()) return 2;
+    if (file.empty()) return PrintOutcome::kFailed;
     printer.setOutputFileName(Q(file));
-    const int result = PrintPages(printer, grid);
-    return result == 0 ? 3 : result;
+    const PrintOutcome result = PrintPages(printer, grid);
+    return result == PrintOutcome::kDone ? PrintOutcome::kPrintedToFile : result;
   }
   QPrintDialog dialog(&printer);
-  if (dialog.exec() != QDialog::Accepted) return 0;
-  if (!printer.isValid()) return 1;
+  if (dialog.exec() != QDialog::Accepted) return PrintOutcome::kDone;
+  if (!printer.isValid()) return PrintOutcome::kNoPrinter;
   return PrintPages(printer, grid);
 }
 
 }  // namespace
 
-int QtBackend::PrintGrid(ui::Unit& grid, bool preview,
-                         const std::function<std::string()>& new_file) {
-  if (!grid.grid) return 2;
+PrintOutcome QtBackend::PrintGrid(ui::Unit& grid, bool preview,
+                                  const std::function<std::string()>& new_file) {
+  if (!grid.grid) return PrintOutcome::kFailed;
   QPrinter printer(QPrinter::HighResolution);
   const bool to_file = QPrinterInfo::availablePrinters().isEmpty();
   if (to_file) printer.setOutputFormat(QPrinter::PdfFormat);
-  if (!printer.isValid()) return 1;
+  if (!printer.isValid()) return PrintOutcome::kNoPrinter;
   if (preview) {
     PrintPreview window(*grid.grid, SetupOf(printer));
-    if (window.exec() != QDialog::Accepted) return 0;  // closed without printing
+    if (window.exec() != QDialog::Accepted) return PrintOutcome::kDone;  // closed without printing
   }
   return Print(printer, to_file, new_file, *grid.grid);
 }

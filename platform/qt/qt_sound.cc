@@ -1,6 +1,6 @@
-// Sounds: the WAV bytes go to a file that the desktop's player plays, never waited for.
+// Sounds: the WAV bytes go to a file (through the file seam) that the desktop's player plays,
+// never waited for.
 #include <QCoreApplication>
-#include <QFile>
 #include <QStandardPaths>
 
 #include "common/files.h"
@@ -20,13 +20,6 @@ QString FindPlayer() {
   return {};
 }
 
-bool WriteFile(const QString& path, const ByteSet& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const auto size = static_cast<qint64>(bytes.size());
-  return file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
-}
-
 }  // namespace
 
 void QtBackend::PlaySound(const ByteSet& wav, bool loop) {
@@ -42,7 +35,8 @@ void QtBackend::PlaySound(const ByteSet& wav, bool loop) {
   const std::string folder = GetSpecialFolder(11);
   if (folder.empty()) return;
   sound_file_ = folder + S(QString("rent-sound-%1.wav").arg(QCoreApplication::applicationPid()));
-  if (!WriteFile(Q(sound_file_), wav)) return;
+  // Made anew at every sound: whole or not at all, nothing to keep through a power cut.
+  if (!WriteBinaryToFile(sound_file_, wav, Durability::kScratch)) return;
   player_ = std::make_unique<QProcess>();
   player_->setProgram(program);
   player_->setArguments({Q(sound_file_)});

@@ -134,8 +134,9 @@ ScriptedPlatform& ScriptedPlatform::Optional() {
   return *this;
 }
 
-ScriptedPlatform& ScriptedPlatform::ExpectMessageBox(const std::string& text, int flags,
-                                                     const std::string& title, int answer) {
+ScriptedPlatform& ScriptedPlatform::ExpectMessageBox(const std::string& text, MessageBoxFlags flags,
+                                                     const std::string& title,
+                                                     MessageBoxAnswer answer) {
   Step s;
   s.what = "message box " + Quoted(text);
   s.message_box = true;
@@ -147,8 +148,9 @@ ScriptedPlatform& ScriptedPlatform::ExpectMessageBox(const std::string& text, in
 }
 
 ScriptedPlatform& ScriptedPlatform::ExpectOneOfMessageBoxes(const std::vector<std::string>& texts,
-                                                            int flags, const std::string& title,
-                                                            int answer) {
+                                                            MessageBoxFlags flags,
+                                                            const std::string& title,
+                                                            MessageBoxAnswer answer) {
   if (texts.empty()) Fail("a message box step without a text");
   ExpectMessageBox(texts.front(), flags, title, answer);
   Step& s = steps_.back();

@@ -12,25 +12,34 @@ namespace {
 // 2014-01-05 09:00:00.
 constexpr DateTime kStartOfScript{41644.375};
 
-std::string Describe(const std::string& text, int flags, const std::string& title) {
-  return "\"" + text + "\" (flags " + std::to_string(flags) + ", title \"" + title + "\")";
+std::string Describe(const std::string& text, MessageBoxFlags flags, const std::string& title) {
+  return "\"" + text + "\" (flags " + std::to_string(static_cast<int>(flags)) + ", title \"" +
+         title + "\")";
+}
+
+// The button's caption in English, for the failure texts.
+std::string ButtonName(MessageBoxAnswer button) {
+  static const char* const kNames[] = {"OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"};
+  const int n = static_cast<int>(button);
+  return n >= 0 && n < 7 ? kNames[n] : std::to_string(n);
 }
 
 // True when the box of those flags has the button.
-bool HasButton(int flags, int button) {
-  switch (flags & 0xF) {
-    case 0:
-      return button == kPressOk;
-    case 1:
-      return button == kPressOk || button == kPressCancel;
-    case 2:
-      return button >= kPressAbort && button <= kPressIgnore;
-    case 3:
-      return button == kPressYes || button == kPressNo || button == kPressCancel;
-    case 4:
-      return button == kPressYes || button == kPressNo;
-    case 5:
-      return button == kPressRetry || button == kPressCancel;
+bool HasButton(MessageBoxFlags flags, MessageBoxAnswer button) {
+  using A = MessageBoxAnswer;
+  switch (ButtonsOf(flags)) {
+    case MessageBoxFlags::kOk:
+      return button == A::kOk;
+    case MessageBoxFlags::kOkCancel:
+      return button == A::kOk || button == A::kCancel;
+    case MessageBoxFlags::kAbortRetryIgnore:
+      return button == A::kAbort || button == A::kRetry || button == A::kIgnore;
+    case MessageBoxFlags::kYesNoCancel:
+      return button == A::kYes || button == A::kNo || button == A::kCancel;
+    case MessageBoxFlags::kYesNo:
+      return button == A::kYes || button == A::kNo;
+    case MessageBoxFlags::kRetryCancel:
+      return button == A::kRetry || button == A::kCancel;
     default:
       return false;
   }
@@ -38,9 +47,9 @@ bool HasButton(int flags, int button) {
 
 // Every box the program shows is task-modal unless system-modal: the script's flags need
 // not say so.
-constexpr int kTaskModal = 0x2000;
-bool SameFlags(int shown, int expected) {
-  return (shown & ~kTaskModal) == (expected & ~kTaskModal);
+bool SameFlags(MessageBoxFlags shown, MessageBoxFlags expected) {
+  constexpr int kTaskModal = static_cast<int>(MessageBoxFlags::kTaskModal);
+  return (static_cast<int>(shown) & ~kTaskModal) == (static_cast<int>(expected) & ~kTaskModal);
 }
 
 template <class T>
@@ -57,14 +66,15 @@ ScriptedPlatform::ScriptedPlatform() : now_(kStartOfScript) {}
 
 void ScriptedPlatform::Fail(const std::string& message) { throw ScriptFailure(message); }
 
-int ScriptedPlatform::MessageBox(const std::string& text, int flags, const std::string& title) {
+MessageBoxAnswer ScriptedPlatform::MessageBox(const std::string& text, MessageBoxFlags flags,
+                                              const std::string& title) {
   message_boxes_.push_back({text, flags, title});
   std::string shown = Describe(text, flags, title);
   const bool scripted =
       !steps_.empty() && steps_.front().message_box && steps_.front().text == text;
-  if (!scripted && HasButton(flags, kPressOk) &&
+  if (!scripted && HasButton(flags, MessageBoxAnswer::kOk) &&
       std::find(allowed_.begin(), allowed_.end(), text) != allowed_.end())
-    return kPressOk;
+    return MessageBoxAnswer::kOk;
   if (steps_.empty()) Fail("unexpected message box " + shown + ": the script has no steps left");
   Step step = steps_.front();
   if (!step.message_box) {
@@ -78,7 +88,7 @@ int ScriptedPlatform::MessageBox(const std::string& text, int flags, const std::
          Describe(step.text, step.flags, step.title));
   }
   if (!HasButton(flags, step.answer)) {
-    Fail("message box " + shown + " has no button " + std::to_string(step.answer));
+    Fail("message box " + shown + " has no button " + ButtonName(step.answer));
   }
   steps_.pop_front();
   return step.answer;
@@ -100,7 +110,7 @@ DateTime ScriptedPlatform::Now() { return DateTime{std::round(now_.days * 86400.
 
 void ScriptedPlatform::AnswerRunProgram(bool started) { program_answers_.push_back(started); }
 void ScriptedPlatform::AnswerFolder(const std::string& path) { folder_answers_.push_back(path); }
-void ScriptedPlatform::AnswerPrint(int result) { print_answers_.push_back(result); }
+void ScriptedPlatform::AnswerPrint(PrintOutcome result) { print_answers_.push_back(result); }
 
 // ---- ui::Backend ----
 
@@ -129,16 +139,17 @@ void ScriptedPlatform::Balloon(ui::Unit& tip, int x, int y, const std::string& t
   balloons_.push_back({tip.window->name, tip.name, text, x, y, icon});
 }
 
-int ScriptedPlatform::PrintGrid(ui::Unit& grid, bool preview,
-                                const std::function<std::string()>& new_file) {
+PrintOutcome ScriptedPlatform::PrintGrid(ui::Unit& grid, bool preview,
+                                         const std::function<std::string()>& new_file) {
   DateParts today = SplitDateTime(Now());
   PageSetup setup;
   setup.year = today.year;
   setup.month = today.month;
   setup.day = today.day;
   std::vector<Page> pages = grid.grid ? LayoutPages(*grid.grid, setup) : std::vector<Page>{};
-  const int answer = PopOr(print_answers_, 0);
-  const std::string file = answer == 3 ? new_file() : "";
+  const PrintOutcome answer = PopOr(print_answers_, PrintOutcome::kDone);
+  const bool to_file = answer == PrintOutcome::kPrintedToFile;
+  const std::string file = to_file ? new_file() : "";
   prints_.push_back({grid.window->name, grid.name, preview, std::move(pages), file});
-  return answer == 3 && file.empty() ? 2 : answer;
+  return to_file && file.empty() ? PrintOutcome::kFailed : answer;
 }

@@ -15,11 +15,6 @@
 #include "common/platform.h"
 #include "common/ui/ui.h"
 
-// The buttons a scripted user presses in a message box: the raw ids Platform::MessageBox
-// returns (ShowMessageBox turns them into its own result codes).
-inline constexpr int kPressOk = 1, kPressCancel = 2, kPressAbort = 3, kPressRetry = 4,
-                     kPressIgnore = 5, kPressYes = 6, kPressNo = 7;
-
 // The script did not match what the program did.
 class ScriptFailure : public std::runtime_error {
  public:
@@ -34,7 +29,7 @@ class ScriptedPlatform : public Platform, public ui::Backend {
 
   struct MessageBoxCall {
     std::string text;
-    int flags;
+    MessageBoxFlags flags;
     std::string title;
   };
   struct ProgramCall {
@@ -136,15 +131,18 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   // The last queued step may be left unused: the program may end before it (after a message
   // that one of ExpectOneOfMessageBoxes allowed closes the window, say).
   ScriptedPlatform& Optional();
-  // The program shows this message box next; the user presses `answer` (kPress...). The
-  // task-modal bit (0x2000) that every shown box carries need not be in flags.
-  ScriptedPlatform& ExpectMessageBox(const std::string& text, int flags = 0,
-                                     const std::string& title = "信息：", int answer = kPressOk);
+  // The program shows this message box next; the user presses `answer`. The task-modal flag
+  // that every shown box carries need not be in flags.
+  ScriptedPlatform& ExpectMessageBox(const std::string& text,
+                                     MessageBoxFlags flags = MessageBoxFlags::kOk,
+                                     const std::string& title = "信息：",
+                                     MessageBoxAnswer answer = MessageBoxAnswer::kOk);
   // The program shows one of these message boxes next (which one, message_boxes() tells), for
   // a test that checks afterwards that what the box said agrees with the files.
-  ScriptedPlatform& ExpectOneOfMessageBoxes(const std::vector<std::string>& texts, int flags = 0,
+  ScriptedPlatform& ExpectOneOfMessageBoxes(const std::vector<std::string>& texts,
+                                            MessageBoxFlags flags = MessageBoxFlags::kOk,
                                             const std::string& title = "信息：",
-                                            int answer = kPressOk);
+                                            MessageBoxAnswer answer = MessageBoxAnswer::kOk);
 
   // Message boxes with one of these texts may also come where the script does not expect them,
   // each answered with OK (the script's own steps come first): for a run whose messages depend
@@ -154,10 +152,10 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   // ---- Answers of the other dialogs (used in order; defaults when none is left) ----
   void AnswerRunProgram(bool started);         // default true
   void AnswerFolder(const std::string& path);  // default "" (cancelled)
-  // The answer of the next print or preview (0 done, 1 no printer, 2 failed, 3 printed into a
-  // new file for want of a printer: the program makes the file, which stays empty; default 0);
-  // the pages are laid out and recorded in prints() whatever the answer.
-  void AnswerPrint(int result);
+  // The answer of the next print or preview (default kDone; kPrintedToFile: the program makes
+  // the file, which stays empty); the pages are laid out and recorded in prints() whatever the
+  // answer.
+  void AnswerPrint(PrintOutcome result);
 
   // ---- The clock ----
   void SetNow(DateTime now);
@@ -186,7 +184,8 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   size_t steps_left() const { return steps_.size(); }
 
   // ---- Platform ----
-  int MessageBox(const std::string& text, int flags, const std::string& title) override;
+  MessageBoxAnswer MessageBox(const std::string& text, MessageBoxFlags flags,
+                              const std::string& title) override;
   std::string BrowseForFolder(const std::string& title, bool list_files) override;
   bool RunProgram(const std::string& command_line, bool wait, int window_mode) override;
   void OpenWebPage(const std::string& address) override;
@@ -204,8 +203,8 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   int ClientHeight(ui::Window& w) override;
   void Balloon(ui::Unit& tip, int x, int y, const std::string& text, int icon) override;
   void PlaySound(const ByteSet& wav, bool loop) override { ++sounds_; }
-  int PrintGrid(ui::Unit& grid, bool preview,
-                const std::function<std::string()>& new_file) override;
+  PrintOutcome PrintGrid(ui::Unit& grid, bool preview,
+                         const std::function<std::string()>& new_file) override;
 
  private:
   struct Step {
@@ -213,7 +212,8 @@ class ScriptedPlatform : public Platform, public ui::Backend {
     bool message_box = false;
     std::string text, title;               // message box
     std::vector<std::string> other_texts;  // the message box may show one of these instead
-    int flags = 0, answer = kPressOk;
+    MessageBoxFlags flags = MessageBoxFlags::kOk;
+    MessageBoxAnswer answer = MessageBoxAnswer::kOk;
     std::string window, unit;  // unit "" = the window itself
     std::function<bool(ui::Unit&)> on_unit;
     std::function<bool(ui::Window&)> on_window;
@@ -243,7 +243,7 @@ class ScriptedPlatform : public Platform, public ui::Backend {
   std::map<const ui::Unit*, int> timer_age_;  // ms since the timer last ticked
   std::deque<bool> program_answers_;
   std::deque<std::string> folder_answers_;
-  std::deque<int> print_answers_;
+  std::deque<PrintOutcome> print_answers_;
   std::vector<MessageBoxCall> message_boxes_;
   std::vector<ProgramCall> programs_;
   std::vector<std::string> web_pages_;

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kDockets = 200;
-constexpr int kDays = 5;  // AddToDateTime's unit
 const DateTime kStart = MakeDateTime(2024, 1, 1);
 
 // The first row of the closing block: the rent subtotal.
@@ -41,7 +40,7 @@ std::vector<Docket> TwoHundredDockets(double scale) {
   std::vector<Docket> dockets;
   for (int i = 0; i < kDockets; ++i) {
     Docket d;
-    d.date = AddToDateTime(kStart, kDays, i * 60 / kDockets);
+    d.date = AddToDateTime(kStart, DatePart::kDays, i * 60 / kDockets);
     d.out = i % 3 != 2;
     const double sign = d.out ? 1 : -1;
     d.pipe = sign * scale * (120 + i % 37);
@@ -72,10 +71,11 @@ class StatementPages : public SettlementTest {
     std::vector<GridModel> grids;
     script_.Click(W::选择框1).Click(W::选择框2);
     for (int d : days) {
-      Settle(kStart, AddToDateTime(kStart, kDays, d), cumulative_);
+      Settle(kStart, AddToDateTime(kStart, DatePart::kDays, d), cumulative_);
       Check([&grids] {
         grids.push_back(Model());
-        grids.back().SetPrintTitle({"墨川建筑器材租赁站租金计算清单", "黑体字", 30, true, 2});
+        grids.back().SetPrintTitle(
+            {"墨川建筑器材租赁站租金计算清单", "黑体字", 30, true, Alignment::kCentred});
       });
     }
     Run();

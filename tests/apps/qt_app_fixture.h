@@ -34,10 +34,14 @@ namespace fs = std::filesystem;
 // on_message looks at the windows while a box is up; a set `now` stops the clock there.
 class AnsweringPlatform : public qtp::QtPlatform {
  public:
-  int MessageBox(const std::string& text, int flags, const std::string&) override {
+  MessageBoxAnswer MessageBox(const std::string& text, MessageBoxFlags flags,
+                              const std::string&) override {
     messages.push_back(text);
     if (on_message) on_message();
-    return (flags & 0xF) == 4 || (flags & 0xF) == 3 ? 7 : 1;
+    const MessageBoxFlags buttons = ButtonsOf(flags);
+    return buttons == MessageBoxFlags::kYesNo || buttons == MessageBoxFlags::kYesNoCancel
+               ? MessageBoxAnswer::kNo
+               : MessageBoxAnswer::kOk;
   }
   DateTime Now() override { return now ? *now : qtp::QtPlatform::Now(); }
   std::vector<std::string> messages;

@@ -185,7 +185,7 @@ TEST_F(WindowsRender, DocketEditWindowWithFourDockets) {
   EXPECT_GT(DarkIn(image, DocketEditWindow::高级表格1), 600);
   EXPECT_GT(DarkIn(image, DocketEditWindow::按钮1), 10);
   SetGridPrintTitle(DocketEditWindow::高级表格1, "东方明珠花园三期出入库对账单", "黑体字", 30, true,
-                    2);
+                    Alignment::kCentred);
   const QImage page = PrintFirstPage(DocketEditWindow::高级表格1, "docket_list_page1.png");
   EXPECT_GT(DarkPixels(page, 100, 0, 594, 160), 100) << "the title";
 }
@@ -245,7 +245,8 @@ TEST_F(SettlementRender, AfterADeductionRunWithItsPrintedFirstPage) {
   EXPECT_EQ(combo->toolTip(), QString("东方明珠花园三期"));
   EXPECT_GT(combo->view()->minimumWidth(),
             combo->fontMetrics().horizontalAdvance(QString("滨江路桥梁加固工程")));
-  SetGridPrintTitle(W::高级表格1, "墨川建筑器材租赁站租金计算清单", "黑体字", 30, true, 2);
+  SetGridPrintTitle(W::高级表格1, "墨川建筑器材租赁站租金计算清单", "黑体字", 30, true,
+                    Alignment::kCentred);
   const QImage page = PrintFirstPage(W::高级表格1, "settlement_deduction_page1.png");
   EXPECT_GT(DarkPixels(page, 100, 0, 594, 160), 100) << "the title";
 }
@@ -259,7 +260,8 @@ TEST_F(SettlementRender, AfterACumulativeRunWithItsPrintedFirstPage) {
   ASSERT_NE(table, nullptr);
   table->scrollToBottom();  // the run's rows: totals, the amount in words, the footer
   Shoot(SettlementWindowDecl(), "settlement_cumulative_scrolled.png");
-  SetGridPrintTitle(W::高级表格1, "墨川建筑器材租赁站租金计算清单", "黑体字", 30, true, 2);
+  SetGridPrintTitle(W::高级表格1, "墨川建筑器材租赁站租金计算清单", "黑体字", 30, true,
+                    Alignment::kCentred);
   const QImage page = PrintFirstPage(W::高级表格1, "settlement_cumulative_page1.png");
   EXPECT_GT(DarkPixels(page, 100, 0, 594, 160), 100) << "the title";
 }
@@ -375,7 +377,7 @@ TEST_F(TallyRender, DoubleLayoutWithItsPrintedSheet) {
   OpenTally(false);
   const QImage image = Shoot(TallyWindowDecl(), "tally_double.png");
   EXPECT_GT(DarkIn(image, T::高级表格1), 500);
-  SetGridPrintTitle(T::高级表格1, TallyPrintTitle(), "微软雅黑", 25, true, 2);
+  SetGridPrintTitle(T::高级表格1, TallyPrintTitle(), "微软雅黑", 25, true, Alignment::kCentred);
   const QImage page = PrintFirstPage(T::高级表格1, "tally_sheet_page1.png");
   EXPECT_GT(DarkPixels(page, 100, 0, 594, 160), 100) << "the title";
 }

@@ -138,34 +138,34 @@ TEST(DateParseTest, ReadsBackWhatTextWrites) {
 
 TEST(DateDifferenceTest, Parts) {
   DateTime a = Day(2014, 1, 5), b = Day(2014, 1, 1);
-  EXPECT_EQ(DateTimeDifference(a, b, 5), 4);
-  EXPECT_EQ(std::trunc(DateTimeDifference(GetDatePart(a), b, 5) + 1), 5);
-  EXPECT_DOUBLE_EQ(DateTimeDifference(Day(2014, 1, 5, 12), b, 5), 4.5);
-  EXPECT_EQ(DateTimeDifference(b, a, 5), -4);
-  EXPECT_EQ(DateTimeDifference(Day(2015, 1, 1), Day(2014, 12, 31), 1), 1);
-  EXPECT_EQ(DateTimeDifference(Day(2015, 2, 1), Day(2014, 12, 31), 2), 1);
-  EXPECT_EQ(DateTimeDifference(Day(2015, 4, 1), Day(2014, 1, 1), 2), 5);
-  EXPECT_EQ(DateTimeDifference(Day(2015, 2, 1), Day(2014, 12, 31), 3), 2);
-  EXPECT_EQ(DateTimeDifference(Day(2014, 1, 15), b, 4), 2);
-  EXPECT_EQ(DateTimeDifference(Day(2014, 1, 1, 10, 30), b, 6), 10);
-  EXPECT_EQ(DateTimeDifference(Day(2014, 1, 1, 10, 30), b, 7), 630);
-  EXPECT_EQ(DateTimeDifference(Day(2014, 1, 1, 0, 0, 7), b, 8), 7);
-  EXPECT_EQ(DateTimeDifference(Day(2014, 1, 1, 0, 0, 7), b, 99), 7);
-  EXPECT_EQ(DateTimeDifference(Day(2016, 1, 1), b, -3), 2);
+  EXPECT_EQ(DateTimeDifference(a, b, DatePart::kDays), 4);
+  EXPECT_EQ(std::trunc(DateTimeDifference(GetDatePart(a), b, DatePart::kDays) + 1), 5);
+  EXPECT_DOUBLE_EQ(DateTimeDifference(Day(2014, 1, 5, 12), b, DatePart::kDays), 4.5);
+  EXPECT_EQ(DateTimeDifference(b, a, DatePart::kDays), -4);
+  EXPECT_EQ(DateTimeDifference(Day(2015, 1, 1), Day(2014, 12, 31), DatePart::kYears), 1);
+  EXPECT_EQ(DateTimeDifference(Day(2015, 2, 1), Day(2014, 12, 31), DatePart::kQuarters), 1);
+  EXPECT_EQ(DateTimeDifference(Day(2015, 4, 1), Day(2014, 1, 1), DatePart::kQuarters), 5);
+  EXPECT_EQ(DateTimeDifference(Day(2015, 2, 1), Day(2014, 12, 31), DatePart::kMonths), 2);
+  EXPECT_EQ(DateTimeDifference(Day(2014, 1, 15), b, DatePart::kWeeks), 2);
+  EXPECT_EQ(DateTimeDifference(Day(2014, 1, 1, 10, 30), b, DatePart::kHours), 10);
+  EXPECT_EQ(DateTimeDifference(Day(2014, 1, 1, 10, 30), b, DatePart::kMinutes), 630);
+  EXPECT_EQ(DateTimeDifference(Day(2014, 1, 1, 0, 0, 7), b, DatePart::kSeconds), 7);
+  EXPECT_EQ(DateTimeDifference(Day(2014, 1, 1, 0, 0, 7), b, static_cast<DatePart>(99)), 7);
+  EXPECT_EQ(DateTimeDifference(Day(2016, 1, 1), b, static_cast<DatePart>(-3)), 2);
 }
 
 TEST(DateAddTest, Parts) {
   DateTime d = Day(2014, 1, 31, 8, 30);
-  EXPECT_EQ(AddToDateTime(d, 5, 3), Day(2014, 2, 3, 8, 30));
-  EXPECT_EQ(AddToDateTime(d, 5, -31), Day(2013, 12, 31, 8, 30));
-  EXPECT_EQ(AddToDateTime(d, 3, 1), Day(2014, 2, 28, 8, 30));
-  EXPECT_EQ(AddToDateTime(d, 3, -2), Day(2013, 11, 30, 8, 30));
-  EXPECT_EQ(AddToDateTime(d, 2, 1), Day(2014, 4, 30, 8, 30));
-  EXPECT_EQ(AddToDateTime(Day(2012, 2, 29), 1, 1), Day(2013, 2, 28));
-  EXPECT_EQ(AddToDateTime(d, 4, 1), Day(2014, 2, 7, 8, 30));
-  EXPECT_DOUBLE_EQ(AddToDateTime(d, 6, 2).days, Day(2014, 1, 31, 10, 30).days);
-  EXPECT_DOUBLE_EQ(AddToDateTime(d, 7, 30).days, Day(2014, 1, 31, 9, 0).days);
-  EXPECT_DOUBLE_EQ(AddToDateTime(d, 8, 60).days, Day(2014, 1, 31, 8, 31).days);
+  EXPECT_EQ(AddToDateTime(d, DatePart::kDays, 3), Day(2014, 2, 3, 8, 30));
+  EXPECT_EQ(AddToDateTime(d, DatePart::kDays, -31), Day(2013, 12, 31, 8, 30));
+  EXPECT_EQ(AddToDateTime(d, DatePart::kMonths, 1), Day(2014, 2, 28, 8, 30));
+  EXPECT_EQ(AddToDateTime(d, DatePart::kMonths, -2), Day(2013, 11, 30, 8, 30));
+  EXPECT_EQ(AddToDateTime(d, DatePart::kQuarters, 1), Day(2014, 4, 30, 8, 30));
+  EXPECT_EQ(AddToDateTime(Day(2012, 2, 29), DatePart::kYears, 1), Day(2013, 2, 28));
+  EXPECT_EQ(AddToDateTime(d, DatePart::kWeeks, 1), Day(2014, 2, 7, 8, 30));
+  EXPECT_DOUBLE_EQ(AddToDateTime(d, DatePart::kHours, 2).days, Day(2014, 1, 31, 10, 30).days);
+  EXPECT_DOUBLE_EQ(AddToDateTime(d, DatePart::kMinutes, 30).days, Day(2014, 1, 31, 9, 0).days);
+  EXPECT_DOUBLE_EQ(AddToDateTime(d, DatePart::kSeconds, 60).days, Day(2014, 1, 31, 8, 31).days);
 }
 
 TEST(CurrentDateTimeTest, ComesFromThePlatformClock) {

@@ -11,7 +11,7 @@ class FakePlatform : public Platform {
  public:
   struct Box {
     std::string text;
-    int flags;
+    MessageBoxFlags flags;
     std::string title;
   };
   struct Run {
@@ -23,7 +23,8 @@ class FakePlatform : public Platform {
   FakePlatform() { InstallPlatform(this); }
   ~FakePlatform() override { InstallPlatform(nullptr); }
 
-  int MessageBox(const std::string& text, int flags, const std::string& title) override {
+  MessageBoxAnswer MessageBox(const std::string& text, MessageBoxFlags flags,
+                              const std::string& title) override {
     boxes.push_back({text, flags, title});
     return button;
   }
@@ -40,7 +41,7 @@ class FakePlatform : public Platform {
   ui::Backend& Windows() override { std::abort(); }
 
   // What the fake answers.
-  int button = 1;
+  MessageBoxAnswer button = MessageBoxAnswer::kOk;
   std::string folder;
   bool run_result = true;
   DateTime now{};

@@ -23,16 +23,16 @@ void FillGrid() {
   SetGridCellData(kGrid, 0, 1, Value(std::string("钢管")));
   SetGridCellData(kGrid, 3, 2, Value(0.1 + 0.2));
   SetGridFontName(kGrid, 0, 0, 0, 4, "黑体");
-  SetGridFontStyle(kGrid, 0, 0, 0, 4, 1);
-  SetGridAlignment(kGrid, 1, 1, 6, 4, 3);
+  SetGridFontStyle(kGrid, 0, 0, 0, 4, FontStyle::kBold);
+  SetGridAlignment(kGrid, 1, 1, 6, 4, Alignment::kRight);
   JoinGridCells(kGrid, 0, 1, 0, 3);
-  SetGridColumnType(kGrid, 3, 8);
+  SetGridColumnType(kGrid, 3, ColumnType::kChoiceOnly);
   AddGridChoiceItem(kGrid, 3, "出库");
   AddGridChoiceItem(kGrid, 3, "入库");
   SetGridColumnWidth(kGrid, 2, 133);
   SetGridCellFlag(kGrid, 4, 1, 4, 4, true);
   SetGridCellAttribute(kGrid, 5, 1, 5, 2, 0x00FF00);
-  SetGridPrintTitle(kGrid, "码单", "宋体", 24, false, 1);
+  SetGridPrintTitle(kGrid, "码单", "宋体", 24, false, Alignment::kLeft);
   SetGridPrintOption(kGrid, 1, 100);
 }
 

@@ -124,7 +124,7 @@ ByteSet VersionOneFile() {
 
 TEST(GridFileOldVersions, VersionOneLoadsAndKeepsThePrintSettings) {
   GridModel g(5, 5, GridFont{});
-  g.SetPrintTitle({"标题", "黑体字", 30, false, 3});
+  g.SetPrintTitle({"标题", "黑体字", 30, false, Alignment::kRight});
   g.SetPageOption(1, 80);
   GridSettings before = g.settings;
   ByteSet file = VersionOneFile();
@@ -160,7 +160,7 @@ TEST(GridFileRefused, ShortEmptyOrForeignFilesLeaveTheGrid) {
 // Files that are well formed at the start but lie about what follows.
 TEST(GridFileRefused, CountsPositionsAndLengthsThatDoNotFit) {
   GridModel g(4, 3, GridFont{});
-  g.SetColumnType(1, 8);
+  g.SetColumnType(1, ColumnType::kChoiceOnly);
   g.AddChoiceItem(1, "出库");
   g.Join(GridModel::MakeRange(1, 1, 2, 2));
   g.SetText(3, 2, "abc");

@@ -31,9 +31,9 @@ class HundredRows : public ::testing::Test {
   HundredRows() : grid(100, 10, GridFont{}) {
     for (int r = 0; r < 100; ++r) grid.SetText(r, 0, "r" + std::to_string(r));
     for (int c = 0; c < 10; ++c) grid.SetColumnWidth(c, 80);  // 800: wider than the page
-    grid.SetPrintTitle({"北区租金计算清单", "黑体字", 20, true, 2});
-    grid.SetPrintDatePosition(2);
-    grid.SetPageNumberPosition(3);
+    grid.SetPrintTitle({"北区租金计算清单", "黑体字", 20, true, Alignment::kCentred});
+    grid.SetPrintDatePosition(PrintPosition::kCentred);
+    grid.SetPageNumberPosition(PrintPosition::kRight);
   }
   std::vector<Page> Layout() { return LayoutPages(grid, {794, 1123, 2015, 10, 9}); }
   GridModel grid;
@@ -69,7 +69,7 @@ TEST_F(HundredRows, DateAndPageNumberOnEveryPage) {
     ASSERT_EQ(TextsOf(pages[i], "2015-10-9").size(), 1u);
     EXPECT_EQ(TextsOf(pages[i], "2015-10-9")[0]->format & 3, 1);  // centred
   }
-  grid.SetPrintDatePosition(0);
+  grid.SetPrintDatePosition(PrintPosition::kNone);
   EXPECT_TRUE(TextsOf(Layout()[0], "2015-10-9").empty());
 }
 

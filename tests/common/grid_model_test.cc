@@ -37,16 +37,16 @@ TEST(GridCellData, OutsideTheGridFailsAndChangesNothing) {
   EXPECT_FALSE(g.SetCellData(0, -1, 1.5));
   EXPECT_FALSE(g.SetText(0, 2, "x"));
   EXPECT_FALSE(g.SetColumnWidth(2, 50));
-  EXPECT_FALSE(g.SetColumnType(5, 2));
-  EXPECT_FALSE(g.SetColumnType(0, 9));
-  EXPECT_FALSE(g.SetColumnType(0, 0));
+  EXPECT_FALSE(g.SetColumnType(5, ColumnType::kNumeric));
+  EXPECT_FALSE(g.SetColumnType(0, static_cast<ColumnType>(9)));
+  EXPECT_FALSE(g.SetColumnType(0, static_cast<ColumnType>(0)));
   EXPECT_FALSE(g.SetCursor(-1, 0));
-  EXPECT_FALSE(g.SetAlignment(GridModel::MakeRange(5, 5, 6, 6), 2));
+  EXPECT_FALSE(g.SetAlignment(GridModel::MakeRange(5, 5, 6, 6), Alignment::kCentred));
   EXPECT_FALSE(g.Join(GridModel::MakeRange(2, 0, 3, 1)));
   EXPECT_FALSE(g.ClearCells(GridModel::MakeRange(-5, 0, -1, 1)));
   EXPECT_FALSE(g.DropRow(2));
   EXPECT_FALSE(g.SetPageOption(8, 1));
-  EXPECT_FALSE(g.SetAlignment(GridModel::MakeRange(0, 0), 4));
+  EXPECT_FALSE(g.SetAlignment(GridModel::MakeRange(0, 0), static_cast<Alignment>(4)));
   EXPECT_EQ(g, before);
 }
 
@@ -66,11 +66,11 @@ TEST(GridRanges, ClampedToTheGrid) {
   EXPECT_EQ(g.CellText(2, 2), "");
   EXPECT_EQ(g.CellText(3, 2), "");
   // a range one beyond the last row (as the windows pass it) still centres the grid
-  EXPECT_TRUE(g.SetAlignment(GridModel::MakeRange(0, 0, 4, 3), 2));
+  EXPECT_TRUE(g.SetAlignment(GridModel::MakeRange(0, 0, 4, 3), Alignment::kCentred));
   EXPECT_EQ(g.Cell(3, 2)->format, 0x825);
-  EXPECT_TRUE(g.SetAlignment(GridModel::MakeRange(3, 2), 3));
+  EXPECT_TRUE(g.SetAlignment(GridModel::MakeRange(3, 2), Alignment::kRight));
   EXPECT_EQ(g.Cell(3, 2)->format, 0x826);
-  EXPECT_TRUE(g.SetAlignment(GridModel::MakeRange(3, 2), 1));
+  EXPECT_TRUE(g.SetAlignment(GridModel::MakeRange(3, 2), Alignment::kLeft));
   EXPECT_EQ(g.Cell(3, 2), std::nullopt);  // left-aligned and empty: blank again
 }
 
@@ -78,14 +78,14 @@ TEST(GridRanges, ClearCellsResetsEveryAttributeButTheAlignment) {
   GridModel g = MakeGrid(3, 3);
   CellRange all = GridModel::MakeRange(0, 0, 2, 2);
   g.SetText(1, 1, "a");
-  g.SetFontStyle(all, 1);
+  g.SetFontStyle(all, FontStyle::kBold);
   g.SetReadOnly(all, true);
   g.SetBackground(all, 0xFF);
   EXPECT_TRUE(g.ClearCells(all));
   EXPECT_TRUE(g.cells().empty());
   // A centred cell stays centred for the next text.
   g.SetText(1, 1, "-400");
-  EXPECT_TRUE(g.SetAlignment(all, 2));
+  EXPECT_TRUE(g.SetAlignment(all, Alignment::kCentred));
   const int32_t centred = g.Cell(1, 1)->format;
   EXPECT_TRUE(g.ClearCells(all));
   EXPECT_EQ(g.CellText(1, 1), "");
@@ -99,16 +99,16 @@ TEST(GridRanges, FontsAndStyles) {
   CellRange r = GridModel::MakeRange(1, 0, 1, 2);
   EXPECT_TRUE(g.SetFontFace(r, "微软雅黑"));
   EXPECT_TRUE(g.SetFontSize(r, 23));
-  EXPECT_TRUE(g.SetFontStyle(r, 3));
+  EXPECT_TRUE(g.SetFontStyle(r, FontStyle::kBoldItalic));
   const GridFont f = g.Cell(1, 2)->font;
   EXPECT_EQ(f.face, "微软雅黑");
   EXPECT_EQ(f.height, 23);
   EXPECT_EQ(f.weight, 700);
   EXPECT_TRUE(f.italic);
-  EXPECT_TRUE(g.SetFontStyle(r, 4));
+  EXPECT_TRUE(g.SetFontStyle(r, FontStyle::kUnderline));
   EXPECT_EQ(g.Cell(1, 2)->font.weight, 400);
   EXPECT_TRUE(g.Cell(1, 2)->font.underline);
-  EXPECT_FALSE(g.SetFontStyle(r, 5));
+  EXPECT_FALSE(g.SetFontStyle(r, static_cast<FontStyle>(5)));
   EXPECT_EQ(g.Cell(0, 0), std::nullopt);
 }
 
@@ -131,7 +131,7 @@ TEST(GridClear, KeepsCountsAndFixedRows) {
   g.SetFixedRows(3);
   g.SetText(5, 2, "x");
   g.Join(GridModel::MakeRange(0, 0, 0, 3));
-  g.SetColumnType(1, 2);
+  g.SetColumnType(1, ColumnType::kNumeric);
   g.AddChoiceItem(1, "出库");
   g.SetColumnWidth(2, 150);
   g.Clear();
@@ -144,11 +144,41 @@ TEST(GridClear, KeepsCountsAndFixedRows) {
   EXPECT_EQ(g.ColumnWidth(2), kDefaultColumnWidth);
 }
 
+// A grid cleared and filled again (a statement settled anew) shows the new texts only, each
+// whole, whatever the texts written there before: shorter, longer, the same, none; as a grid
+// filled once with them shows them.
+TEST(GridClear, FilledAgainShowsOnlyTheNewTexts) {
+  const std::string kShort = "14", kDate = "2019年10月14日", kLong = "滨江路桥梁加固工程二期项目部";
+  struct Case {
+    std::string before, after;
+  };
+  const Case cases[] = {
+      {kDate, kShort}, {kShort, kDate}, {kDate, kLong}, {kLong, kDate}, {kLong, kLong},
+      {kDate, ""},     {"", kLong},     {kLong, "x"},   {kDate, kDate},
+  };
+  const int n = static_cast<int>(std::size(cases));
+  GridModel again = MakeGrid(n + 1, 3), once = MakeGrid(n + 1, 3);
+  for (int r = 0; r < n; ++r) {
+    again.SetText(r, 1, cases[r].before);
+    again.SetText(r, 2, kLong);  // more room left over than taken again
+  }
+  again.Clear();
+  for (int r = 0; r < n; ++r) {
+    again.SetText(r, 1, cases[r].after);
+    once.SetText(r, 1, cases[r].after);
+    EXPECT_EQ(again.TextAt(r, 1), cases[r].after) << r;
+  }
+  EXPECT_TRUE(again == once);
+  // Cleared once more, with nothing written between.
+  again.Clear();
+  EXPECT_TRUE(again.cells().empty());
+}
+
 TEST(GridCounts, ShrinkingDropsWhatFallsOff) {
   GridModel g = MakeGrid(28, 6);
   g.SetText(0, 0, "钢管型号");
   g.SetText(5, 5, "x");
-  g.SetColumnType(4, 2);
+  g.SetColumnType(4, ColumnType::kNumeric);
   g.Join(GridModel::MakeRange(0, 0, 3, 3));
   g.SetCursor(5, 5);
   EXPECT_TRUE(g.SetRowCount(1));
@@ -179,7 +209,7 @@ TEST(GridInsert, PositionsInsideInsertOutsideAppend) {
   for (int i = 1; i <= 5; ++i) g.InsertColumn("c" + std::to_string(i), i);
   for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.CellText(0, c), "c" + std::to_string(c));
   g.SetColumnWidth(2, 120);
-  g.SetColumnType(2, 2);
+  g.SetColumnType(2, ColumnType::kNumeric);
   EXPECT_TRUE(g.InsertColumn("new", 2));
   EXPECT_EQ(g.cols(), 7);
   EXPECT_EQ(g.CellText(0, 2), "new");
@@ -215,10 +245,10 @@ TEST(GridDropRow, LaterRowsMoveUp) {
 // The user's edits, per column kind, flag and grid state.
 TEST(GridUserEdit, RulesPerColumnKind) {
   GridModel g = MakeGrid(5, 6);
-  g.SetColumnType(1, 2);
-  g.SetColumnType(2, 3);
-  g.SetColumnType(3, 8);
-  g.SetColumnType(4, 4);
+  g.SetColumnType(1, ColumnType::kNumeric);
+  g.SetColumnType(2, ColumnType::kDate);
+  g.SetColumnType(3, ColumnType::kChoiceOnly);
+  g.SetColumnType(4, ColumnType::kChoiceOrTyped);
   for (int c : {3, 4}) {
     g.AddChoiceItem(c, "出库");
     g.AddChoiceItem(c, "入库");
@@ -265,11 +295,11 @@ TEST(GridPrintSettings, TitleOptionsAndPositions) {
   EXPECT_TRUE(g.SetPageOption(1, 100));
   EXPECT_EQ(g.settings.page_options[0], 100);
   EXPECT_FALSE(g.SetPageOption(0, 1));
-  EXPECT_TRUE(g.SetPrintTitle({"租金计算清单", "黑体字", 30, true, 2}));
-  EXPECT_FALSE(g.SetPrintTitle({"x", "黑体字", 30, true, 4}));
+  EXPECT_TRUE(g.SetPrintTitle({"租金计算清单", "黑体字", 30, true, Alignment::kCentred}));
+  EXPECT_FALSE(g.SetPrintTitle({"x", "黑体字", 30, true, static_cast<Alignment>(4)}));
   EXPECT_EQ(g.settings.title.size, 30);
-  EXPECT_TRUE(g.SetPrintDatePosition(2));
-  EXPECT_FALSE(g.SetPageNumberPosition(4));
+  EXPECT_TRUE(g.SetPrintDatePosition(PrintPosition::kCentred));
+  EXPECT_FALSE(g.SetPageNumberPosition(static_cast<PrintPosition>(4)));
 }
 
 }  // namespace

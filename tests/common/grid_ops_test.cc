@@ -44,24 +44,26 @@ const std::pair<const char*, std::function<bool()>> kOutside[] = {
     {"cursor", [] { return SetGridCursor(kGrid, 1, 4); }},
     {"font name", [] { return SetGridFontName(kGrid, 5, 0, 9, 3, "黑体"); }},
     {"font size", [] { return SetGridFontSize(kGrid, 0, 4, 4, 9, 20); }},
-    {"font style", [] { return SetGridFontStyle(kGrid, -3, 0, -2, 3, 1); }},
-    {"alignment", [] { return SetGridAlignment(kGrid, 0, -5, 4, -2, 2); }},
+    {"font style", [] { return SetGridFontStyle(kGrid, -3, 0, -2, 3, FontStyle::kBold); }},
+    {"alignment", [] { return SetGridAlignment(kGrid, 0, -5, 4, -2, Alignment::kCentred); }},
     {"join", [] { return JoinGridCells(kGrid, 5, 0, 6, 1); }},
     {"clear cells", [] { return ClearGridCells(kGrid, 5, 0); }},
     {"drop row", [] { return DropGridRow(kGrid, 5); }},
     {"drop row neg", [] { return DropGridRow(kGrid, -1); }},
-    {"column type", [] { return SetGridColumnType(kGrid, 4, 2); }},
+    {"column type", [] { return SetGridColumnType(kGrid, 4, ColumnType::kNumeric); }},
     {"choice item", [] { return AddGridChoiceItem(kGrid, 4, "出库"); }},
     {"column width", [] { return SetGridColumnWidth(kGrid, 4, 50); }},
     {"column width neg", [] { return SetGridColumnWidth(kGrid, -1, 50); }},
     {"cell flag", [] { return SetGridCellFlag(kGrid, 5, 0, 5, 3, true); }},
     {"cell attribute", [] { return SetGridCellAttribute(kGrid, 0, 4, 0, 4, 0xFF); }},
-    {"type 0", [] { return SetGridColumnType(kGrid, 1, 0); }},
-    {"type 9", [] { return SetGridColumnType(kGrid, 1, 9); }},
-    {"style 5", [] { return SetGridFontStyle(kGrid, 1, 1, 1, 1, 5); }},
-    {"alignment 4", [] { return SetGridAlignment(kGrid, 1, 1, 1, 1, 4); }},
-    {"date position 4", [] { return SetGridPrintDatePosition(kGrid, 4); }},
-    {"page number -1", [] { return SetGridPageNumberPosition(kGrid, -1); }},
+    {"type 0", [] { return SetGridColumnType(kGrid, 1, static_cast<ColumnType>(0)); }},
+    {"type 9", [] { return SetGridColumnType(kGrid, 1, static_cast<ColumnType>(9)); }},
+    {"style 5", [] { return SetGridFontStyle(kGrid, 1, 1, 1, 1, static_cast<FontStyle>(5)); }},
+    {"alignment 4", [] { return SetGridAlignment(kGrid, 1, 1, 1, 1, static_cast<Alignment>(4)); }},
+    {"date position 4",
+     [] { return SetGridPrintDatePosition(kGrid, static_cast<PrintPosition>(4)); }},
+    {"page number -1",
+     [] { return SetGridPageNumberPosition(kGrid, static_cast<PrintPosition>(-1)); }},
     {"print option 8", [] { return SetGridPrintOption(kGrid, 8, 1); }},
     {"print option 0", [] { return SetGridPrintOption(kGrid, 0, 1); }},
     {"row count", [] { return SetGridRowCount(kGrid, -1); }},
@@ -106,8 +108,8 @@ TEST_F(GridOpsTest, FontsAndAlignmentCoverTheRangeOnly) {
   ASSERT_TRUE(RunGrid([] {
     EXPECT_TRUE(SetGridFontName(kGrid, 1, 1, 2, 2, "黑体"));
     EXPECT_TRUE(SetGridFontSize(kGrid, 1, 1, 2, 2, 18));
-    EXPECT_TRUE(SetGridFontStyle(kGrid, 1, 1, 2, 2, 3));
-    EXPECT_TRUE(SetGridAlignment(kGrid, 1, 1, 2, 2, 3));
+    EXPECT_TRUE(SetGridFontStyle(kGrid, 1, 1, 2, 2, FontStyle::kBoldItalic));
+    EXPECT_TRUE(SetGridAlignment(kGrid, 1, 1, 2, 2, Alignment::kRight));
     const GridModel& m = ui::Grid(kGrid);
     for (auto [r, c] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}}) {
       ASSERT_NE(m.Cell(r, c), std::nullopt);
@@ -126,24 +128,27 @@ TEST_F(GridOpsTest, FontsAndAlignmentCoverTheRangeOnly) {
 
 TEST_F(GridOpsTest, FontStylesAndAlignments) {
   struct Style {
-    int style, weight;
+    FontStyle style;
+    int weight;
     bool italic, underline;
   };
+  using F = FontStyle;
   const Style styles[] = {
-      {0, 400, false, false}, {1, 700, false, false}, {2, 400, true, false},
-      {3, 700, true, false},  {4, 400, false, true},
+      {F::kNormal, 400, false, false},   {F::kBold, 700, false, false},
+      {F::kItalic, 400, true, false},    {F::kBoldItalic, 700, true, false},
+      {F::kUnderline, 400, false, true},
   };
   ASSERT_TRUE(RunGrid([&] {
     SetGridCellData(kGrid, 1, 1, Value(std::string("甲")));  // keeps the cell stored
     for (const Style& s : styles) {
       ASSERT_TRUE(SetGridFontStyle(kGrid, 1, 1, -1, -1, s.style));
       const GridFont f = ui::Grid(kGrid).Cell(1, 1)->font;
-      EXPECT_EQ(f.weight, s.weight) << s.style;
-      EXPECT_EQ(f.italic, s.italic) << s.style;
-      EXPECT_EQ(f.underline, s.underline) << s.style;
+      EXPECT_EQ(f.weight, s.weight) << static_cast<int>(s.style);
+      EXPECT_EQ(f.italic, s.italic) << static_cast<int>(s.style);
+      EXPECT_EQ(f.underline, s.underline) << static_cast<int>(s.style);
     }
-    for (int a = 1; a <= 3; ++a) {
-      ASSERT_TRUE(SetGridAlignment(kGrid, 1, 1, -1, -1, a));
+    for (int a = 1; a <= 3; ++a) {  // left, centred, right
+      ASSERT_TRUE(SetGridAlignment(kGrid, 1, 1, -1, -1, static_cast<Alignment>(a)));
       EXPECT_EQ(ui::Grid(kGrid).Cell(1, 1)->format & kTextAlignMask, a - 1);
     }
   })) << failure_;
@@ -168,7 +173,7 @@ TEST_F(GridOpsTest, ClearGridKeepsTheCountsAndDropsTheRest) {
     SetGridFixedRows(kGrid, 2);
     SetGridCellData(kGrid, 3, 3, Value(1.5));
     SetGridColumnWidth(kGrid, 2, 150);
-    SetGridColumnType(kGrid, 1, 4);
+    SetGridColumnType(kGrid, 1, ColumnType::kChoiceOrTyped);
     AddGridChoiceItem(kGrid, 1, "出库");
     JoinGridCells(kGrid, 0, 0, 0, 3);
     EXPECT_TRUE(ClearGrid(kGrid));
@@ -249,8 +254,8 @@ TEST_F(GridOpsTest, ColumnsTypesChoicesAndWidths) {
   ASSERT_TRUE(RunGrid([] {
     const GridModel& m = ui::Grid(kGrid);
     for (int type = 1; type <= 8; ++type) {
-      EXPECT_TRUE(SetGridColumnType(kGrid, 2, type));
-      EXPECT_EQ(m.Kind(2)->type, type);
+      EXPECT_TRUE(SetGridColumnType(kGrid, 2, static_cast<ColumnType>(type)));
+      EXPECT_EQ(static_cast<int>(m.Kind(2)->type), type);
     }
     EXPECT_TRUE(AddGridChoiceItem(kGrid, 2, "出库"));
     EXPECT_TRUE(AddGridChoiceItem(kGrid, 2, "入库"));
@@ -275,9 +280,9 @@ TEST_F(GridOpsTest, GridProperties) {
     EXPECT_EQ(ui::Grid(kGrid).Cell(2, 1)->colour_a, 0xFFu);
     EXPECT_TRUE(SetGridPrintOption(kGrid, 1, 100));
     EXPECT_EQ(ui::Grid(kGrid).settings.page_options[0], 100);
-    EXPECT_TRUE(SetGridPrintDatePosition(kGrid, 3));
-    EXPECT_TRUE(SetGridPageNumberPosition(kGrid, 0));
-    EXPECT_EQ(ui::Grid(kGrid).settings.print_date_position, 3);
+    EXPECT_TRUE(SetGridPrintDatePosition(kGrid, PrintPosition::kRight));
+    EXPECT_TRUE(SetGridPageNumberPosition(kGrid, PrintPosition::kNone));
+    EXPECT_EQ(ui::Grid(kGrid).settings.print_date_position, PrintPosition::kRight);
   })) << failure_;
 }
 

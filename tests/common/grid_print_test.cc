@@ -44,16 +44,18 @@ TEST_F(GridPrintTest, FailuresAndPrintsToAFileShowTheirMessage) {
   ScratchFolder dir;
   const VariablesEnv env(Desk(dir));
   struct Case {
-    int answer;
+    PrintOutcome answer;
     std::string message;  // empty: none
-    int flags;
+    MessageBoxFlags flags;
     const char* title;
   };
+  using F = MessageBoxFlags;
   const std::string file = "没有安装打印机，表格已打印到文件：" + dir.path() + "/表格-2026年12月12日14时30分";
-  const Case cases[] = {{0, "", 0, ""},
-                        {1, "打印机初始化出错,请检查打印设置!", 16, "错误"},
-                        {2, "打印表格出错,请检查打印设置或稍候重试!", 16, "错误"},
-                        {3, file, 64, "信息："}};
+  const Case cases[] = {
+      {PrintOutcome::kDone, "", F::kOk, ""},
+      {PrintOutcome::kNoPrinter, "打印机初始化出错,请检查打印设置!", F::kIconStop, "错误"},
+      {PrintOutcome::kFailed, "打印表格出错,请检查打印设置或稍候重试!", F::kIconStop, "错误"},
+      {PrintOutcome::kPrintedToFile, file, F::kIconInformation, "信息："}};
   for (bool preview : {false, true}) {
     for (const Case& c : cases) {
       ScriptedPlatform script;
@@ -61,7 +63,8 @@ TEST_F(GridPrintTest, FailuresAndPrintsToAFileShowTheirMessage) {
       script.AnswerPrint(c.answer);
       const std::string copy = preview ? "(2)" : "";
       if (!c.message.empty()) {
-        script.ExpectMessageBox(c.message + (c.answer == 3 ? copy + ".pdf" : ""), c.flags, c.title);
+        const bool to_file = c.answer == PrintOutcome::kPrintedToFile;
+        script.ExpectMessageBox(c.message + (to_file ? copy + ".pdf" : ""), c.flags, c.title);
       }
       std::string failure;
       bool printed = false;
@@ -73,7 +76,9 @@ TEST_F(GridPrintTest, FailuresAndPrintsToAFileShowTheirMessage) {
           },
           &failure))
           << failure;
-      EXPECT_EQ(printed, c.answer == 0 || c.answer == 3) << c.answer;
+      EXPECT_EQ(printed,
+                c.answer == PrintOutcome::kDone || c.answer == PrintOutcome::kPrintedToFile)
+          << static_cast<int>(c.answer);
       ASSERT_EQ(script.prints().size(), 1u);
       EXPECT_EQ(script.prints()[0].preview, preview);
       EXPECT_EQ(script.prints()[0].window, "表格窗口");
@@ -123,8 +128,9 @@ TEST_F(GridPrintTest, EveryPrintWithoutAPrinterIsAFileOfItsOwn) {
     SCOPED_TRACE(p.file);
     ScriptedPlatform script;
     script.SetNow(p.at);
-    script.AnswerPrint(3);
-    script.ExpectMessageBox("没有安装打印机，表格已打印到文件：" + dir.File("文档/" + p.file), 64);
+    script.AnswerPrint(PrintOutcome::kPrintedToFile);
+    script.ExpectMessageBox("没有安装打印机，表格已打印到文件：" + dir.File("文档/" + p.file),
+                            MessageBoxFlags::kIconInformation);
     std::string failure;
     ASSERT_TRUE(RunScripted(
         script,
@@ -165,8 +171,9 @@ TEST_F(GridPrintTest, EveryPrintWithoutAPrinterIsAFileOfItsOwn) {
     }
   } refusing(Desk(dir));
   ScriptedPlatform script;
-  script.AnswerPrint(3);
-  script.ExpectMessageBox("打印表格出错,请检查打印设置或稍候重试!", 16, "错误");
+  script.AnswerPrint(PrintOutcome::kPrintedToFile);
+  script.ExpectMessageBox("打印表格出错,请检查打印设置或稍候重试!", MessageBoxFlags::kIconStop,
+                          "错误");
   ASSERT_TRUE(RunScripted(
       script,
       [&] {
@@ -184,8 +191,8 @@ TEST_F(GridPrintTest, AHundredRowGridIsCapturedOnA4WithTheTitleOnTheFirstPage) {
     SetGridColumnCount(kGrid, 10);
     for (int r = 0; r < 100; ++r) SetGridCellData(kGrid, r, 0, Value("r" + std::to_string(r)));
     SetGridPrintTitle(kGrid, "北区租金计算清单", "黑体");
-    SetGridPrintDatePosition(kGrid, 1);
-    SetGridPageNumberPosition(kGrid, 2);
+    SetGridPrintDatePosition(kGrid, PrintPosition::kLeft);
+    SetGridPageNumberPosition(kGrid, PrintPosition::kCentred);
     EXPECT_TRUE(PrintPreviewGrid(kGrid));
     EXPECT_TRUE(PrintGrid(kGrid));
   })) << failure_;
@@ -208,8 +215,9 @@ TEST_F(GridPrintTest, AHundredRowGridIsCapturedOnA4WithTheTitleOnTheFirstPage) {
 }
 
 TEST_F(GridPrintTest, PagesAreCapturedEvenWhenPrintingFails) {
-  script_.AnswerPrint(2);
-  script_.ExpectMessageBox("打印表格出错,请检查打印设置或稍候重试!", 16, "错误");
+  script_.AnswerPrint(PrintOutcome::kFailed);
+  script_.ExpectMessageBox("打印表格出错,请检查打印设置或稍候重试!", MessageBoxFlags::kIconStop,
+                           "错误");
   ASSERT_TRUE(RunGrid([] {
     SetGridCellData(kGrid, 1, 1, Value(std::string("甲")));
     EXPECT_FALSE(PrintGrid(kGrid));
@@ -217,6 +225,29 @@ TEST_F(GridPrintTest, PagesAreCapturedEvenWhenPrintingFails) {
   ASSERT_EQ(script_.prints().size(), 1u);
   ASSERT_EQ(script_.prints()[0].pages.size(), 1u);
   EXPECT_EQ(CountTexts(script_.prints()[0].pages[0], "甲"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A print goes to the window realisation in use, as every other window operation does, not to
+// the one the installed platform would give.
+TEST(GridPrintRealisationTest, APrintGoesToTheRealisationInUse) {
+  ScriptedPlatform desk, windows;
+  windows.AnswerPrint(PrintOutcome::kFailed);
+  desk.ExpectMessageBox("打印表格出错,请检查打印设置或稍候重试!", MessageBoxFlags::kIconStop,
+                        "错误");
+  InstallPlatform(&desk);
+  ui::SetBackend(&windows);
+  ASSERT_TRUE(ui::LoadStartWindow(GridWindowDecl()));
+  EXPECT_FALSE(PrintGrid(kGrid));
+  ui::ResetFramework();
+  ui::SetBackend(nullptr);
+  InstallPlatform(nullptr);
+  EXPECT_EQ(windows.prints().size(), 1u);
+  EXPECT_TRUE(desk.prints().empty());
+  EXPECT_EQ(desk.steps_left(), 0u);
 }
 
 }  // namespace

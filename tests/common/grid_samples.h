@@ -15,15 +15,15 @@ inline GridModel TallyGrid() {
   g.InsertColumn("钢管根数", 1);
   g.InsertColumn("钢管米数", 2);
   g.SetReadOnly(GridModel::MakeRange(1, 2, 53, 2), true);
-  g.SetColumnType(1, 2);
-  g.SetAlignment(GridModel::MakeRange(1, 1, 53, 2), 2);
+  g.SetColumnType(1, ColumnType::kNumeric);
+  g.SetAlignment(GridModel::MakeRange(1, 1, 53, 2), Alignment::kCentred);
   g.SetText(0, 0, "钢管型号");
   g.InsertRow("扣件", 54);
   g.SetColumnWidth(2, 100);
   g.SetColumnWidth(1, 90);
   for (int r = 1; r <= 53; r += 4) g.SetText(r, 1, std::to_string(r * 3));
   g.SetText(54, 2, "2015年10月9日");
-  g.SetPrintDatePosition(2);
+  g.SetPrintDatePosition(PrintPosition::kCentred);
   return g;
 }
 
@@ -34,12 +34,12 @@ inline GridModel RichGrid() {
   g.SetFixedColumns(2);
   g.SetRowHeight(4, 40);
   g.SetColumnWidth(6, 150);
-  g.SetColumnType(3, 8);
+  g.SetColumnType(3, ColumnType::kChoiceOnly);
   g.AddChoiceItem(3, "出库");
   g.AddChoiceItem(3, "入库");
-  g.SetColumnType(1, 2);
+  g.SetColumnType(1, ColumnType::kNumeric);
   ColumnKind date;
-  date.type = 3;
+  date.type = ColumnType::kDate;
   date.text1 = "日期";
   date.text2 = "yyyy-mm-dd";
   date.number1 = 7;
@@ -56,8 +56,8 @@ inline GridModel RichGrid() {
   });
   g.SetFontFace(GridModel::MakeRange(1, 0, 2, 6), "微软雅黑");
   g.SetFontSize(GridModel::MakeRange(2, 0, 2, 6), 23);
-  g.SetFontStyle(GridModel::MakeRange(7, 0, 7, 6), 3);
-  g.SetAlignment(GridModel::MakeRange(3, 0, 10, 6), 2);
+  g.SetFontStyle(GridModel::MakeRange(7, 0, 7, 6), FontStyle::kBoldItalic);
+  g.SetAlignment(GridModel::MakeRange(3, 0, 10, 6), Alignment::kCentred);
   g.SetReadOnly(GridModel::MakeRange(3, 2, 5, 2), true);
   g.SetBackground(GridModel::MakeRange(8, 3, 8, 4), 0xC0C0C0);
   g.EditCell(9, 5, [](GridCell& props) {
@@ -73,9 +73,9 @@ inline GridModel RichGrid() {
   g.settings.default_colour_b = 0x101010;
   g.settings.raw[7] = 12345;
   g.settings.raw[14] = -1;
-  g.SetPrintDatePosition(2);
-  g.SetPageNumberPosition(3);
-  g.SetPrintTitle({"北区出入库对账单", "黑体字", 30, true, 2});
+  g.SetPrintDatePosition(PrintPosition::kCentred);
+  g.SetPageNumberPosition(PrintPosition::kRight);
+  g.SetPrintTitle({"北区出入库对账单", "黑体字", 30, true, Alignment::kCentred});
   g.SetPageOption(1, 100);
   g.SetPageOption(7, 5);
   g.settings.aux1 = {{1, 2, 3, 4}};

@@ -26,9 +26,9 @@ TEST(GridStyles, ACellChangedInARangeKeepsItsOwnStyleAndLeavesTheOthers) {
   GridModel g = MakeGrid(6, 4);
   g.SetText(2, 1, "钢管");
   ASSERT_TRUE(g.SetFontFaceAndSize(Range(0, 0, 5, 3), "微软雅黑", 23));
-  ASSERT_TRUE(g.SetFontStyle(Range(2, 0, 2, 3), 1));  // one row bold
+  ASSERT_TRUE(g.SetFontStyle(Range(2, 0, 2, 3), FontStyle::kBold));  // one row bold
   ASSERT_TRUE(g.SetFontSize(Range(2, 1, 2, 1), 12));  // one cell of it smaller
-  ASSERT_TRUE(g.SetAlignment(Range(1, 0, 4, 3), 2));
+  ASSERT_TRUE(g.SetAlignment(Range(1, 0, 4, 3), Alignment::kCentred));
   for (int r = 0; r < 6; ++r) {
     for (int c = 0; c < 4; ++c) {
       const GridFont f = Shown(g, r, c);
@@ -51,7 +51,7 @@ TEST(GridStyles, RowsAddedDroppedAndMovedTakeTheirCellsAndHeights) {
   GridModel g = MakeGrid(5, 3);
   g.SetText(1, 0, "一");
   g.SetText(3, 0, "三");
-  g.SetFontStyle(Range(3, 0, 3, 2), 1);
+  g.SetFontStyle(Range(3, 0, 3, 2), FontStyle::kBold);
   g.SetRowHeight(3, 40);
   ASSERT_TRUE(g.InsertRow("新", 2));  // row 3 moves down to 4
   EXPECT_EQ(g.CellText(2, 0), "新");
@@ -88,7 +88,7 @@ TEST(GridStyles, ClearedCellsKeepOnlyTheirAlignment) {
   g.SetText(1, 1, "甲");
   g.SetFontFace(all, "黑体");
   g.SetBackground(Range(1, 1, 2, 2), 0xFF);
-  g.SetAlignment(Range(2, 0, 2, 3), 3);
+  g.SetAlignment(Range(2, 0, 2, 3), Alignment::kRight);
   ASSERT_TRUE(g.ClearCells(Range(1, 1, 2, 2)));
   EXPECT_EQ(g.CellText(1, 1), "");
   EXPECT_EQ(g.Cell(1, 1), std::nullopt);
@@ -106,8 +106,8 @@ TEST(GridStyles, ClearedCellsKeepOnlyTheirAlignment) {
 TEST(GridStyles, GridsShowingTheSameCellsAreEqual) {
   GridModel a = MakeGrid(4, 3), b = MakeGrid(4, 3);
   a.SetBackground(Range(0, 0, 0, 2), 0xC0C0C0);
-  a.SetFontStyle(Range(1, 0, 1, 2), 1);
-  b.SetFontStyle(Range(1, 0, 1, 2), 1);
+  a.SetFontStyle(Range(1, 0, 1, 2), FontStyle::kBold);
+  b.SetFontStyle(Range(1, 0, 1, 2), FontStyle::kBold);
   b.SetBackground(Range(0, 0, 0, 2), 0xC0C0C0);
   a.SetText(3, 1, "x");
   b.SetText(3, 1, "x");

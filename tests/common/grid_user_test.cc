@@ -104,7 +104,7 @@ TEST_F(GridUserTest, AReadOnlyCellRefusesTheUserButTakesTheProgramsWrite) {
   script_.TypeCell(kGrid, 3, 2, "可改").ChooseCell(kGrid, 1, 2, "出库").Refused();
   ASSERT_TRUE(RunGrid(
       [] {
-        SetGridColumnType(kGrid, 2, 4);
+        SetGridColumnType(kGrid, 2, ColumnType::kChoiceOrTyped);
         AddGridChoiceItem(kGrid, 2, "出库");
         SetGridCellFlag(kGrid, 1, 1, 3, 2, true);
       },
@@ -120,7 +120,7 @@ TEST_F(GridUserTest, AGridThatIsNotEditableRefusesEveryEdit) {
   script_.TypeCell(kGrid, 1, 1, "甲").Refused().ChooseCell(kGrid, 1, 2, "出库").Refused();
   script_.ClickCell(kGrid, 1, 1);  // the cursor still moves
   ASSERT_TRUE(RunGrid([] {
-    SetGridColumnType(kGrid, 2, 8);
+    SetGridColumnType(kGrid, 2, ColumnType::kChoiceOnly);
     AddGridChoiceItem(kGrid, 2, "出库");
     SetGridEditable(kGrid, false);
     EXPECT_TRUE(SetGridCellData(kGrid, 1, 1, Value(1.5)));
@@ -140,23 +140,28 @@ TEST_F(GridUserTest, ADisabledOrHiddenGridTakesNoInput) {
 // Which texts the user may type into a column of each type.
 TEST_F(GridUserTest, ColumnTypesDecideWhatMayBeTyped) {
   struct Case {
-    int type;
+    ColumnType type;
     std::string text;
     bool taken;
   };
+  using T = ColumnType;
   const Case cases[] = {
-      {2, "123", true},      {2, "-1.5", true},         {2, ".5", true},
-      {2, "", true},         {2, "1.2.3", false},       {2, "1-2", false},
-      {2, "--1", false},     {2, "abc", false},         {2, "1e5", false},
-      {2, "+1", false},      {2, "1 ", false},          {3, "2014-01-05", true},
-      {3, "2014/1/5", true}, {3, "2014.1.5", false},    {3, "一月", false},
-      {4, "随便写", true},   {4, "出库", true},         {8, "出库", false},
-      {8, "随便写", false},  {1, "任何文字 -./", true}, {5, "abc", true},
+      {T::kNumeric, "123", true},        {T::kNumeric, "-1.5", true},
+      {T::kNumeric, ".5", true},         {T::kNumeric, "", true},
+      {T::kNumeric, "1.2.3", false},     {T::kNumeric, "1-2", false},
+      {T::kNumeric, "--1", false},       {T::kNumeric, "abc", false},
+      {T::kNumeric, "1e5", false},       {T::kNumeric, "+1", false},
+      {T::kNumeric, "1 ", false},        {T::kDate, "2014-01-05", true},
+      {T::kDate, "2014/1/5", true},      {T::kDate, "2014.1.5", false},
+      {T::kDate, "一月", false},         {T::kChoiceOrTyped, "随便写", true},
+      {T::kChoiceOrTyped, "出库", true}, {T::kChoiceOnly, "出库", false},
+      {T::kChoiceOnly, "随便写", false}, {T::kPlain, "任何文字 -./", true},
+      {static_cast<T>(5), "abc", true},
   };
   Strings expected;
   for (const Case& c : cases) {
-    int type = c.type;
-    script_.Do("column type " + std::to_string(type),
+    const ColumnType type = c.type;
+    script_.Do("column type " + std::to_string(static_cast<int>(type)),
                [type] { ASSERT_TRUE(SetGridColumnType(kGrid, 1, type)); });
     script_.TypeCell(kGrid, 1, 1, c.text);
     if (!c.taken) script_.Refused();
@@ -172,8 +177,8 @@ TEST_F(GridUserTest, AChoiceTakesAListedTextOfADropDownColumn) {
   script_.ChooseCell(kGrid, 0, 1, "出库").Refused();
   ASSERT_TRUE(RunGrid(
       [] {
-        SetGridColumnType(kGrid, 1, 8);
-        SetGridColumnType(kGrid, 2, 4);
+        SetGridColumnType(kGrid, 1, ColumnType::kChoiceOnly);
+        SetGridColumnType(kGrid, 2, ColumnType::kChoiceOrTyped);
         for (int c = 1; c <= 3; ++c) {
           AddGridChoiceItem(kGrid, c, "出库");
           AddGridChoiceItem(kGrid, c, "入库");
@@ -191,7 +196,7 @@ TEST_F(GridUserTest, AChoiceTakesAListedTextOfADropDownColumn) {
 TEST_F(GridUserTest, AfterTheListIsClearedNothingCanBeChosen) {
   script_.ChooseCell(kGrid, 1, 1, "出库").Refused();
   ASSERT_TRUE(RunGrid([] {
-    SetGridColumnType(kGrid, 1, 8);
+    SetGridColumnType(kGrid, 1, ColumnType::kChoiceOnly);
     AddGridChoiceItem(kGrid, 1, "出库");
     ClearGridChoiceList(kGrid);
   })) << failure_;

@@ -283,14 +283,12 @@ TEST_F(IniTest, GbkSecondBytesAreNotTakenForBrackets) {
 }
 
 // Lets reads through but fails every write, as a full disk does.
-class FailingWriteEnv : public Env {
+class FailingWriteEnv : public EnvWrapper {
  public:
   std::unique_ptr<File> Open(const std::string& path, OpenMode mode) override {
     if (mode != OpenMode::kRead) return nullptr;
     return PosixEnv()->Open(path, mode);
   }
-  bool Exists(const std::string& p) override { return PosixEnv()->Exists(p); }
-  bool IsDirectory(const std::string& p) override { return PosixEnv()->IsDirectory(p); }
   bool MakeDirectory(const std::string&) override { return false; }
   bool Remove(const std::string&) override { return false; }
   bool Rename(const std::string&, const std::string&) override { return false; }

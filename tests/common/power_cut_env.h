@@ -110,7 +110,9 @@ inline Image ImageOf(const std::string& folder) {
 }
 
 // A file system in memory, where replayed states are read: restoring one and reading its
-// tables costs no disk work. Range locks are always had; syncs return at once.
+// tables costs no disk work. Range locks and lock files are always had; syncs return at once.
+// It stands apart from the process: no environment variable is set, and neither the
+// program's own file nor a working folder can be told.
 class MemoryEnv : public Env {
  public:
   // Makes folder `to` hold image (taken under folder `from`), and nothing else.
@@ -151,6 +153,10 @@ class MemoryEnv : public Env {
     files_.erase(from);
     return true;
   }
+  std::string IdentityOf(const std::string& p) override {
+    auto it = files_.find(p);
+    return it == files_.end() ? "" : IdentityText(it->second);
+  }
   bool SyncDirectory(const std::string& p) override { return IsDirectory(p); }
   bool ListDirectory(const std::string& p, std::vector<std::string>* names) override {
     names->clear();
@@ -161,8 +167,31 @@ class MemoryEnv : public Env {
       if (f != p && ParentFolder(f) == p) names->push_back(f.substr(p.size() + 1));
     return true;
   }
+  bool RemoveDirectory(const std::string& p) override {
+    std::vector<std::string> names;
+    if (!ListDirectory(p, &names) || !names.empty()) return false;
+    return folders_.erase(p) > 0;
+  }
+  LockAttempt LockFile(const std::string& p, int) override {
+    LockAttempt attempt;
+    if (!Exists(p) && !Open(p, OpenMode::kCreateNew)) return attempt;
+    attempt.state = LockAttempt::kHeld;
+    attempt.lock = std::make_unique<HeldLock>();
+    return attempt;
+  }
+  bool MakePrivateDirectory(const std::string& p) override {
+    return MakeDirectory(p) || IsDirectory(p);
+  }
+  std::optional<std::string> Variable(const std::string&) override { return std::nullopt; }
+  std::string ExecutablePath() override { return ""; }
+  std::string AbsolutePath(const std::string& p) override { return p; }
 
  private:
+  // A file is known by its bytes, which a rename takes along.
+  static std::string IdentityText(const std::shared_ptr<ByteSet>& bytes) {
+    return "memory:" + std::to_string(reinterpret_cast<uintptr_t>(bytes.get()));
+  }
+
   class MemoryFile : public File {
    public:
     explicit MemoryFile(std::shared_ptr<ByteSet> bytes) : bytes_(std::move(bytes)) {}
@@ -187,6 +216,7 @@ class MemoryEnv : public Env {
     int64_t Size() override { return static_cast<int64_t>(bytes_->size()); }
     bool Lock(uint64_t, uint64_t, int) override { return true; }
     bool Unlock(uint64_t, uint64_t) override { return true; }
+    std::string Identity() override { return IdentityText(bytes_); }
 
    private:
     std::shared_ptr<ByteSet> bytes_;
@@ -304,6 +334,12 @@ class PowerCutEnv : public EnvWrapper {
   bool MakeDirectory(const std::string& p) override {
     if (!EnvWrapper::MakeDirectory(p)) return false;
     if (Under(folder_, p)) Add({kFolder, -1, 0, {}, p, ""});
+    return true;
+  }
+  bool MakePrivateDirectory(const std::string& p) override {
+    const bool made = !EnvWrapper::Exists(p);
+    if (!EnvWrapper::MakePrivateDirectory(p)) return false;
+    if (made && Under(folder_, p)) Add({kFolder, -1, 0, {}, p, ""});
     return true;
   }
   bool Remove(const std::string& p) override {

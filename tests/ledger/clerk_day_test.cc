@@ -178,7 +178,7 @@ TEST_F(ClerkDay, ContractsAreAddedViewedChangedAndDeletedThroughTheMainWindow) {
   Click(MainWindow::图形按钮1);
   ClickCell(C::高级表格1, 1);
   Click(C::按钮3);
-  ExpectMessage(kAskDelete, kMbOkCancel);
+  ExpectMessage(kAskDelete, MessageBoxFlags::kOkCancel);
   Click(C::按钮1);
   Type(C::编辑框1, "104");
   Type(C::编辑框2, "丁建筑");
@@ -224,7 +224,7 @@ TEST_F(ClerkDay, DocketsEnteredThroughThePickLandInTheContractWithTheirSigns) {
   PickForEntry(1);
   Click(E::单选框2);
   EnterDocket("3", "80");
-  ExpectMessage(kOverPipe10, kMbOkCancel, kPressCancel);
+  ExpectMessage(kOverPipe10, MessageBoxFlags::kOkCancel, MessageBoxAnswer::kCancel);
   Do([] { EXPECT_EQ(ToText(GetGridCellData(E::高级表格1, 1, 1)), "80") << "the docket stays"; });
   CloseBox(E::self);  // the close box stores back like 关闭
   LeaveAndRun();
@@ -261,7 +261,7 @@ TEST_P(NoPick, TheDocketMenuAsksForAContract) {
   }
   Click(MainWindow::出租与回收单录入);
   Click(P::按钮1);
-  ExpectMessage(kNoPick, kMbIconQuestion);
+  ExpectMessage(kNoPick, MessageBoxFlags::kIconQuestion);
   Do([] {
     EXPECT_NE(ui::FindWindow(P::self), nullptr) << "the pick stays open";
     EXPECT_EQ(ui::FindWindow(E::self), nullptr);

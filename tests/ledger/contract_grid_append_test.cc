@@ -64,7 +64,7 @@ const Case kCases[] = {
     {"a deleted contract",
      [](ContractGridAppendTest& t) {
        t.GridClick(W::高级表格1, 2).Click(W::按钮3);
-       t.Expect("是否确定删除这条合同", kMbOkCancel);
+       t.Expect("是否确定删除这条合同", MessageBoxFlags::kOkCancel);
      }},
 };
 

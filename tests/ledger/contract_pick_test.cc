@@ -31,7 +31,7 @@ TEST_F(ContractPickTest, WithoutARowTheLastContractIsSeededAndThePickStaysOpen) 
   AppendContract("甲", 1, ByteSet{1});
   AppendContract("乙", 2);
   script_.Click(P::按钮1);
-  Expect(kNoPick, kMbIconQuestion).Do([] {
+  Expect(kNoPick, MessageBoxFlags::kIconQuestion).Do([] {
     EXPECT_EQ(ui::GetTitle(P::self), " 请选择合同");
     EXPECT_EQ(Cell(P::高级表格1, 2, 2), "乙");
     EXPECT_EQ(Cell(P::高级表格1, 0, 9), "洗油费单价");
@@ -47,7 +47,7 @@ TEST_F(ContractPickTest, WithoutARowTheLastContractIsSeededAndThePickStaysOpen) 
 TEST_F(ContractPickTest, TheHeaderRowIsNoPick) {
   AppendContract("甲", 1, ByteSet{1});
   Pick(0);
-  Expect(kNoPick, kMbIconQuestion).Close(P::self);
+  Expect(kNoPick, MessageBoxFlags::kIconQuestion).Close(P::self);
   RunWindow(ContractPickWindowDecl());
   EXPECT_EQ(PickedContract.record, -1);
   EXPECT_EQ(DocketBytes(1), ByteSet{1});
@@ -81,7 +81,7 @@ TEST_F(ContractPickTest, TheListIsReadOnlyAndReturnOnItConfirms) {
   AppendContract("甲", 1);
   AppendContract("乙", 2);
   script_.GridKey(P::高级表格1, ui::kKeyReturn);
-  Expect(kNoPick, kMbIconQuestion);
+  Expect(kNoPick, MessageBoxFlags::kIconQuestion);
   GridClick(P::高级表格1, 2);
   script_.TypeCell(P::高级表格1, 2, 2, "丙").Refused();
   script_.GridKey(P::高级表格1, 40);  // Down: nothing of its own

@@ -53,7 +53,7 @@ TEST_F(ContractWindowTest, SerialsCountUpAndReuseTheLowestFreed) {
   AddByHand("甲");
   script_.Type(W::编辑框2, "乙").Click(W::按钮5).Type(W::编辑框2, "丙").Click(W::按钮5);
   GridClick(W::高级表格1, 1).Click(W::按钮3);
-  Expect(kAskDelete, kMbOkCancel);
+  Expect(kAskDelete, MessageBoxFlags::kOkCancel);
   script_.Do([] { EXPECT_EQ(Cell(W::高级表格1, 1, 2), "乙"); });
   AddByHand("丁");
   Open();
@@ -115,7 +115,7 @@ TEST_F(ContractWindowTest, ModifyKeepsSerialAndDocketsAndEmptiesTheName) {
     EXPECT_EQ(Cell(W::高级表格1, 1, 6), "0.3");
   });
   script_.Click(W::按钮5);
-  Expect(kIncomplete, kMbIconInformation);
+  Expect(kIncomplete, MessageBoxFlags::kIconInformation);
   Open();
   ASSERT_EQ(GetRecordCount(), 2);
   EXPECT_EQ(Name(1), "甲改");
@@ -128,7 +128,7 @@ TEST_F(ContractWindowTest, ModifyKeepsSerialAndDocketsAndEmptiesTheName) {
 
 TEST_F(ContractWindowTest, AnEmptyNameIsRefused) {
   script_.Click(W::按钮1).Type(W::编辑框1, "12").Click(W::按钮5);
-  Expect(kIncomplete, kMbIconInformation);
+  Expect(kIncomplete, MessageBoxFlags::kIconInformation);
   Open();
   EXPECT_EQ(GetRecordCount(), 0);
 }
@@ -199,7 +199,7 @@ TEST_F(ContractWindowTest, DeleteEndsEditingSoThatSaveOverwritesNothing) {
   AppendContract("乙", 2);
   AppendContract("丙", 3);
   GridClick(W::高级表格1, 2).Click(W::按钮4).Click(W::按钮3);
-  Expect(kAskDelete, kMbOkCancel).Do([] {
+  Expect(kAskDelete, MessageBoxFlags::kOkCancel).Do([] {
     EXPECT_TRUE(FormDisabled());
     EXPECT_EQ(ContractAddMode, 0);
     EXPECT_EQ(Cell(W::高级表格1, 2, 2), "丙");
@@ -215,7 +215,7 @@ TEST_F(ContractWindowTest, DeleteEndsEditingSoThatSaveOverwritesNothing) {
 TEST_F(ContractWindowTest, ACancelledDeleteKeepsTheContract) {
   AppendContract("甲", 1);
   GridClick(W::高级表格1, 1).Click(W::按钮3);
-  Expect(kAskDelete, kMbOkCancel, kPressCancel);
+  Expect(kAskDelete, MessageBoxFlags::kOkCancel, MessageBoxAnswer::kCancel);
   Open();
   EXPECT_EQ(GetRecordCount(), 1);
   EXPECT_EQ(EditedContractRecord, 1);

@@ -25,13 +25,16 @@ struct KeptCase {
   const char* what;
   int row, col;  // the cell the clerk clicks first; row -1: none
   const char* message;
-  int flags, answer;
+  MessageBoxFlags flags;
+  MessageBoxAnswer answer;
 };
 
 const KeptCase kKeptCases[] = {
-    {"no docket chosen", -1, 0, "还没有选中一条单据", 0, kPressOk},
-    {"the header row is no docket", 0, 1, "还没有选中一条单据", 0, kPressOk},
-    {"cancel keeps the docket", 2, 4, "是否确定删除这条单据", kMbOkCancel, kPressCancel},
+    {"no docket chosen", -1, 0, "还没有选中一条单据", MessageBoxFlags::kOk, MessageBoxAnswer::kOk},
+    {"the header row is no docket", 0, 1, "还没有选中一条单据", MessageBoxFlags::kOk,
+     MessageBoxAnswer::kOk},
+    {"cancel keeps the docket", 2, 4, "是否确定删除这条单据", MessageBoxFlags::kOkCancel,
+     MessageBoxAnswer::kCancel},
 };
 
 void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.what; }
@@ -60,7 +63,7 @@ TEST_F(DocketEditTest, ADeletionIsSavedWithTheRowsInStep) {
   PickContractWith(ThreeDockets());
   GridClick(E::高级表格1, 2, 4);
   script_.Click(E::按钮2);
-  Expect("是否确定删除这条单据", kMbOkCancel);
+  Expect("是否确定删除这条单据", MessageBoxFlags::kOkCancel);
   script_.Do([] {
     EXPECT_EQ(GetGridRowCount(E::高级表格1), 3);
     EXPECT_EQ(GetRecordCount(), 2);
@@ -83,7 +86,7 @@ TEST_F(DocketEditTest, DeletingAndClosingLeavesTheContractUnchanged) {
   const ByteSet before = DocketBytes(1);
   GridClick(E::高级表格1, 1, 0);
   script_.Click(E::按钮2);
-  Expect("是否确定删除这条单据", kMbOkCancel);
+  Expect("是否确定删除这条单据", MessageBoxFlags::kOkCancel);
   CloseWithoutSaving();
   Run();
   EXPECT_EQ(DocketBytes(1), before);
@@ -99,7 +102,7 @@ TEST_F(DocketEditTest, PrintingBeforeAPreviewHasNoTitleAndThePreviewsTitleStays)
     EXPECT_EQ(t.face, "黑体字");
     EXPECT_EQ(t.size, 30);
     EXPECT_TRUE(t.bold);
-    EXPECT_EQ(t.alignment, 2);
+    EXPECT_EQ(t.alignment, Alignment::kCentred);
   });
   script_.Click(E::按钮5);
   CloseWithoutSaving();

@@ -36,7 +36,7 @@ TEST_F(DocketEditPowerCutTest, EachContractKeepsItsOldOrItsNewDockets) {
   GridClick(P::高级表格1, 1).Click(P::按钮1);
   GridClick(E::高级表格1, 5, 4);
   script_.Click(E::按钮2);
-  Expect("是否确定删除这条单据", kMbOkCancel);
+  Expect("是否确定删除这条单据", MessageBoxFlags::kOkCancel);
   script_.Do([&] { begun = env.Recorded(); });
   Save();
   Saved();

@@ -106,7 +106,7 @@ TEST_F(DocketEditRun, ClosingWithoutSavingKeepsTheOrderOfEntry) {
   PickFirstContract();
   Do([] { EXPECT_TRUE(ui::user::GridClick(*ui::FindUnit(E::高级表格1), 1, 0)); });
   Press(E::按钮2);
-  ExpectMessage("是否确定删除这条单据", 1);
+  ExpectMessage("是否确定删除这条单据", MessageBoxFlags::kOkCancel);
   Press(E::按钮3);
   Click(MainWindow::退出系统);
   ASSERT_EQ(Run(), 0);

@@ -59,9 +59,9 @@ TEST_F(DocketEditTest, TheWindowListsTheDocketsInDateOrder) {
                   {9, "第三车"}});
   script_.Do([] {
     const GridModel& g = ui::Grid(E::高级表格1);
-    EXPECT_EQ(g.Kind(1)->type, 2);
-    EXPECT_EQ(g.Kind(2)->type, 3);
-    EXPECT_EQ(g.Kind(3)->type, 8);
+    EXPECT_EQ(g.Kind(1)->type, ColumnType::kNumeric);
+    EXPECT_EQ(g.Kind(2)->type, ColumnType::kDate);
+    EXPECT_EQ(g.Kind(3)->type, ColumnType::kChoiceOnly);
     EXPECT_EQ(g.Kind(3)->choices, (std::vector<std::string>{"出库", "入库"}));
     for (int r = 0; r <= 3; ++r) {
       for (int c = 0; c < 10; ++c)
@@ -220,7 +220,7 @@ TEST_F(DocketEditTest, ANegativeBalanceAsksAndCancelSavesNothing) {
   const ByteSet before = DocketBytes(1);
   script_.TypeCell(E::高级表格1, 1, 9, "未存");
   Save();
-  Expect(NegativeBalance("钢管", "3", "米"), kMbOkCancel, kPressCancel);
+  Expect(NegativeBalance("钢管", "3", "米"), MessageBoxFlags::kOkCancel, MessageBoxAnswer::kCancel);
   script_.Do([] {
     EXPECT_NE(ui::FindWindow(E::self), nullptr);
     EXPECT_EQ(Cell(E::高级表格1, 1, 9), "未存");
@@ -243,9 +243,9 @@ TEST_F(DocketEditTest, OkOnEveryNegativeBalanceSaves) {
   rental.beams = 0.5;
   PickContractWith({rental, early_return});
   Save();
-  Expect(NegativeBalance("扣件", "3", "套"), kMbOkCancel);
-  Expect(NegativeBalance("顶托", "2.5", "个"), kMbOkCancel);
-  Expect(NegativeBalance("工字钢", "0.5", "米"), kMbOkCancel);
+  Expect(NegativeBalance("扣件", "3", "套"), MessageBoxFlags::kOkCancel);
+  Expect(NegativeBalance("顶托", "2.5", "个"), MessageBoxFlags::kOkCancel);
+  Expect(NegativeBalance("工字钢", "0.5", "米"), MessageBoxFlags::kOkCancel);
   Saved();
   Run();
   const auto d = DocketsOf(1);

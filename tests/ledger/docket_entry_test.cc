@@ -126,7 +126,7 @@ TEST_F(DocketEntryTest, CancelOnTheFirstOverReturnStopsEverything) {
   Return();
   Fill({"12", "7"});
   Enter();
-  Expect(OverPipe("2"), kMbOkCancel, kPressCancel).Do([] {
+  Expect(OverPipe("2"), MessageBoxFlags::kOkCancel, MessageBoxAnswer::kCancel).Do([] {
     EXPECT_EQ(Cell(E::高级表格1, 1, 1), "12");
     EXPECT_EQ(Cell(E::高级表格1, 2, 1), "7");
   });
@@ -140,10 +140,10 @@ TEST_F(DocketEntryTest, OkOnEveryOverReturnStoresTheDocket) {
   Return();
   Fill({"12", "7", "3", "4"});
   Enter();
-  Expect(OverPipe("2"), kMbOkCancel);
-  Expect(OverFasteners("2"), kMbOkCancel);
-  Expect(OverJacks("1"), kMbOkCancel);
-  Expect(OverBeams("2.5"), kMbOkCancel);
+  Expect(OverPipe("2"), MessageBoxFlags::kOkCancel);
+  Expect(OverFasteners("2"), MessageBoxFlags::kOkCancel);
+  Expect(OverJacks("1"), MessageBoxFlags::kOkCancel);
+  Expect(OverBeams("2.5"), MessageBoxFlags::kOkCancel);
   Stored();
   const auto d = Finish();
   ASSERT_EQ(d.size(), 2u);
@@ -204,25 +204,25 @@ TEST_F(DocketEntryTest, ANegativeBalanceAsksOnEveryReturn) {
   Return();
   Fill({"", "", "4"});
   Enter();
-  Expect(OverJacks("4"), kMbOkCancel);
+  Expect(OverJacks("4"), MessageBoxFlags::kOkCancel);
   Stored();
   Fill({"1"});
   Enter();
-  Expect(OverPipe("1"), kMbOkCancel);
-  Expect(OverJacks("4"), kMbOkCancel);
+  Expect(OverPipe("1"), MessageBoxFlags::kOkCancel);
+  Expect(OverJacks("4"), MessageBoxFlags::kOkCancel);
   Stored();
   Fill({"", "1"});
   Enter();
-  Expect(OverPipe("1"), kMbOkCancel);
-  Expect(OverFasteners("1"), kMbOkCancel);
-  Expect(OverJacks("4"), kMbOkCancel, kPressCancel);
+  Expect(OverPipe("1"), MessageBoxFlags::kOkCancel);
+  Expect(OverFasteners("1"), MessageBoxFlags::kOkCancel);
+  Expect(OverJacks("4"), MessageBoxFlags::kOkCancel, MessageBoxAnswer::kCancel);
   EXPECT_EQ(Finish().size(), 2u);
 }
 
 TEST_F(DocketEntryTest, TheToolButtonsStartTallybenchAndTheCalculator) {
   script_.AnswerRunProgram(false);
   script_.Click(E::按钮2);
-  Expect("找不到tallybench。", kMbIconStop);
+  Expect("找不到tallybench。", MessageBoxFlags::kIconStop);
   script_.Click(E::按钮3);  // the calculator's start is not reported, whatever its outcome
   script_.Do([this] {
     ASSERT_GE(script_.programs().size(), 1u);

@@ -220,7 +220,7 @@ TEST_F(LedgerFaultTableTest, DeletingAContractAndPurging) {
       env_, [&] { Reset({}); },
       [&](const std::function<void()>& arm) {
         GridClick(C::高级表格1, 1).Do(arm).Click(C::按钮3);
-        Expect("是否确定删除这条合同", kMbOkCancel);
+        Expect("是否确定删除这条合同", MessageBoxFlags::kOkCancel);
         script_.Close(C::self);
         RunWindow(ContractWindowDecl());
       },

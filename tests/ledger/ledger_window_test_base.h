@@ -48,7 +48,8 @@ class LedgerWindowTest : public RunFolderTest {
   }
 
   // The program shows this message box next under the default title; the clerk presses answer.
-  ScriptedPlatform& Expect(const std::string& text, int flags = 0, int answer = kPressOk) {
+  ScriptedPlatform& Expect(const std::string& text, MessageBoxFlags flags = MessageBoxFlags::kOk,
+                           MessageBoxAnswer answer = MessageBoxAnswer::kOk) {
     return script_.ExpectMessageBox(text, flags, "信息：", answer);
   }
 

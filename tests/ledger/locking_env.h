@@ -11,7 +11,7 @@
 
 namespace ledger_test {
 
-class LockingEnv : public Env {
+class LockingEnv : public EnvWrapper {
  public:
   // The file names (without folder) whose writes fail now; a temporary file that is to replace
   // one counts as it.
@@ -25,15 +25,9 @@ class LockingEnv : public Env {
     if (!file) return file;
     return std::make_unique<GuardedFile>(std::move(file), this, path);
   }
-  bool Exists(const std::string& path) override { return PosixEnv()->Exists(path); }
-  bool IsDirectory(const std::string& path) override { return PosixEnv()->IsDirectory(path); }
-  bool MakeDirectory(const std::string& path) override { return PosixEnv()->MakeDirectory(path); }
   bool Remove(const std::string& path) override { return !Kept(path) && PosixEnv()->Remove(path); }
   bool Rename(const std::string& from, const std::string& to) override {
     return !Locked(to) && !Kept(to) && PosixEnv()->Rename(from, to);
-  }
-  bool ListDirectory(const std::string& path, std::vector<std::string>* names) override {
-    return PosixEnv()->ListDirectory(path, names);
   }
 
   bool Kept(const std::string& path) const {
@@ -45,26 +39,18 @@ class LockingEnv : public Env {
   }
 
  private:
-  class GuardedFile : public File {
+  class GuardedFile : public FileWrapper {
    public:
     GuardedFile(std::unique_ptr<File> file, const LockingEnv* env, std::string path)
-        : file_(std::move(file)), env_(env), path_(std::move(path)) {}
-    bool ReadAt(uint64_t offset, void* buf, size_t n, size_t* got) override {
-      return file_->ReadAt(offset, buf, n, got);
-    }
+        : FileWrapper(std::move(file)), env_(env), path_(std::move(path)) {}
     bool WriteAt(uint64_t offset, const void* buf, size_t n) override {
-      return !env_->Locked(path_) && file_->WriteAt(offset, buf, n);
+      return !env_->Locked(path_) && FileWrapper::WriteAt(offset, buf, n);
     }
-    bool Truncate(uint64_t size) override { return !env_->Locked(path_) && file_->Truncate(size); }
-    bool Sync() override { return file_->Sync(); }
-    int64_t Size() override { return file_->Size(); }
-    bool Lock(uint64_t offset, uint64_t len, int timeout_ms) override {
-      return file_->Lock(offset, len, timeout_ms);
+    bool Truncate(uint64_t size) override {
+      return !env_->Locked(path_) && FileWrapper::Truncate(size);
     }
-    bool Unlock(uint64_t offset, uint64_t len) override { return file_->Unlock(offset, len); }
 
    private:
-    std::unique_ptr<File> file_;
     const LockingEnv* env_;
     std::string path_;
   };

@@ -35,7 +35,7 @@ class Login : public RentdeskRun {
     Click(MainWindow::退出系统);
   }
   void ExpectRefused(const std::string& typed) {
-    ExpectMessage(kWrongPassword, kMbIconStop);
+    ExpectMessage(kWrongPassword, MessageBoxFlags::kIconStop);
     Do([typed] {
       ASSERT_NE(ui::FindWindow(LoginWindow::kWindow), nullptr) << "the login stays open";
       EXPECT_EQ(ui::GetText(LoginWindow::编辑框2), typed) << "the boxes stay as they were";

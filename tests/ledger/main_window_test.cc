@@ -98,7 +98,7 @@ TEST_P(MainWindowClick, OpensWhatTheEntryNames) {
         }
       },
       c.clicked);
-  if (c.about) ExpectMessage("墨川租赁软件 rentdesk 版本 1.0", kMbIconInformation);
+  if (c.about) ExpectMessage("墨川租赁软件 rentdesk 版本 1.0", MessageBoxFlags::kIconInformation);
   if (c.ends) {
     ASSERT_EQ(Run(), 0);
     EXPECT_FALSE(FolderNames(Home() + "/租赁数据备份").empty()) << "the backup at exit ran";

@@ -56,7 +56,8 @@ class RentdeskRun : public ::testing::Test {
   void CloseBox(ui::WindowRef window) { script_->Close(window); }
   // The next message box: text and icon flags, under the default title; the clerk presses
   // answer.
-  void ExpectMessage(const std::string& text, int flags = 0, int answer = kPressOk) {
+  void ExpectMessage(const std::string& text, MessageBoxFlags flags = MessageBoxFlags::kOk,
+                     MessageBoxAnswer answer = MessageBoxAnswer::kOk) {
     script_->ExpectMessageBox(text, flags, "信息：", answer);
   }
   void Do(std::function<void()> step) { script_->Do(std::move(step)); }

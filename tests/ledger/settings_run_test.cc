@@ -77,7 +77,7 @@ void SettingsRun::SavePasswordThenLogInWithIt() {
 
   Do([] { EXPECT_EQ(ui::GetText(LoginWindow::编辑框1), "李会计"); });
   TryPassword("mc2016");
-  ExpectMessage("密码输入错误，请重新输入。", kMbIconStop);
+  ExpectMessage("密码输入错误，请重新输入。", MessageBoxFlags::kIconStop);
   TryPassword("mc2015");
   Do([] {
     EXPECT_TRUE(ui::GetWindowVisible(MainWindow::kWindow));

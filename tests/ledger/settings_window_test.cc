@@ -144,7 +144,7 @@ TEST_F(SettingsWindowTest, UnequalPasswordsKeepTheWindowAndTheOldPassword) {
   Store("使用密码", "否");
   script_.Type(W::编辑框1, "王五").Type(W::编辑框4, "新公司").Tick(W::选择框1);
   Confirm("abc", "abd");
-  Expect(kUnequal, kMbIconStop);
+  Expect(kUnequal, MessageBoxFlags::kIconStop);
   script_.Do([] {
     ExpectStillOpen();
     EXPECT_EQ(Stored("用户名"), "王五");
@@ -154,7 +154,7 @@ TEST_F(SettingsWindowTest, UnequalPasswordsKeepTheWindowAndTheOldPassword) {
   });
   // One box emptied is not equal either; then the clerk types them alike.
   Confirm("abc", "");
-  Expect(kUnequal, kMbIconStop);
+  Expect(kUnequal, MessageBoxFlags::kIconStop);
   Confirm("abd", "abd");
   Expect(kSaved);
   Open();
@@ -166,7 +166,7 @@ TEST_F(SettingsWindowTest, APasswordTheFileWouldChangeIsRefused) {
   for (const char* password : {"笑😀", "😀"}) {
     SCOPED_TRACE(password);
     Confirm(password, password);
-    Expect("密码含有无法保存的字符", kMbIconStop);
+    Expect("密码含有无法保存的字符", MessageBoxFlags::kIconStop);
     script_.Do([] {
       ExpectStillOpen();
       EXPECT_EQ(Stored("密码"), "old");

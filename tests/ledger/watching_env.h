@@ -9,7 +9,7 @@
 
 namespace rentdesk_test {
 
-class WatchingEnv : public Env {
+class WatchingEnv : public EnvWrapper {
  public:
   // The file names (without folder) refused when created.
   std::set<std::string> failing;
@@ -24,10 +24,6 @@ class WatchingEnv : public Env {
     }
     return PosixEnv()->Open(path, mode);
   }
-  bool Exists(const std::string& path) override { return PosixEnv()->Exists(path); }
-  bool IsDirectory(const std::string& path) override { return PosixEnv()->IsDirectory(path); }
-  bool MakeDirectory(const std::string& path) override { return PosixEnv()->MakeDirectory(path); }
-  bool Remove(const std::string& path) override { return PosixEnv()->Remove(path); }
   bool Rename(const std::string& from, const std::string& to) override {
     if (failing.count(FileName(to))) return false;
     return PosixEnv()->Rename(from, to);

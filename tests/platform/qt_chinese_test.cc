@@ -70,21 +70,22 @@ bool HasLatinLetters(const QString& text) {
 class QtChineseTest : public QtWindowTest {};
 
 TEST_F(QtChineseTest, MessageBoxButtonsReadChinese) {
+  using F = MessageBoxFlags;
   const struct {
-    int flags;
+    MessageBoxFlags flags;
     std::set<QString> buttons;
   } cases[] = {
-      {0x00, {"确定"}},
-      {0x01, {"确定", "取消"}},
-      {0x24, {"是", "否"}},
-      {0x03, {"是", "否", "取消"}},
+      {F::kOk, {"确定"}},
+      {F::kOkCancel, {"确定", "取消"}},
+      {F::kYesNo | F::kIconQuestion, {"是", "否"}},
+      {F::kYesNoCancel, {"是", "否", "取消"}},
   };
   for (const auto& c : cases) {
-    int result = 0;
+    MessageBoxAnswer result = MessageBoxAnswer::kOk;
     const DialogSeen seen = WhenShown<QMessageBox>(
         [&] { result = platform_.MessageBox("是否要删除这条记录！", c.flags, "询问："); });
     EXPECT_EQ(seen.title, QString("询问："));
-    EXPECT_EQ(seen.buttons, c.buttons) << c.flags;
+    EXPECT_EQ(seen.buttons, c.buttons) << static_cast<int>(c.flags);
   }
 }
 

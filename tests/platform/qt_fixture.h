@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -44,6 +45,14 @@ class QtWindowTest : public ::testing::Test {
   static QWidget* WindowWidget(ui::WindowRef ref) {
     ui::Window* w = ui::FindWindow(ref);
     return w ? static_cast<QWidget*>(w->realisation) : nullptr;
+  }
+  // The table of a grid unit of an open window, and the overlay over it that shows the grid's
+  // fixed rows (*fixed_rows; nullptr when either is missing).
+  static QTableView* GridTables(ui::GridRef ref, QTableView** fixed_rows) {
+    auto* table = WidgetOf<ui::Kind::kGrid, QTableView>(ref);
+    *fixed_rows =
+        table ? table->findChild<QTableView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return table;
   }
 
   qtp::QtPlatform platform_;

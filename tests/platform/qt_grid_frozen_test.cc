@@ -47,9 +47,8 @@ class QtGridFrozenTest : public QtWindowTest {
     for (int r = 2; r < 100; ++r) SetGridCellData(kGrid, r, 1, r);
     WindowWidget(kWindow)->show();
     Settle();
-    table_ = WidgetOf<ui::Kind::kGrid, QTableView>(kGrid);
+    table_ = GridTables(kGrid, &frozen_);
     ASSERT_NE(table_, nullptr);
-    frozen_ = table_->findChild<QTableView*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(frozen_, nullptr);
   }
   int HeadingHeight() const { return ui::Grid(kGrid).RowHeight(0) + ui::Grid(kGrid).RowHeight(1); }

@@ -82,12 +82,12 @@ class QtGridTest : public QtWindowTest {
     SetGridCellData(kGrid, 0, 1, std::string("数量"));
     SetGridCellData(kGrid, 0, 2, std::string("出入库"));
     SetGridCellData(kGrid, 1, 1, 120);
-    SetGridColumnType(kGrid, 1, 2);
-    SetGridColumnType(kGrid, 2, 8);
+    SetGridColumnType(kGrid, 1, ColumnType::kNumeric);
+    SetGridColumnType(kGrid, 2, ColumnType::kChoiceOnly);
     AddGridChoiceItem(kGrid, 2, "出库");
     AddGridChoiceItem(kGrid, 2, "入库");
     SetGridColumnWidth(kGrid, 3, 150);
-    SetGridAlignment(kGrid, 1, 1, 3, 1, 3);
+    SetGridAlignment(kGrid, 1, 1, 3, 1, Alignment::kRight);
     JoinGridCells(kGrid, 4, 0, 4, 3);
     SetGridCellData(kGrid, 4, 0, std::string("合计：壹佰贰拾元整"));
     SetGridCellFlag(kGrid, 3, 1, 3, 1, true);
@@ -102,7 +102,7 @@ class QtGridTest : public QtWindowTest {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("grid.pdf"));
-    if (qtp::PrintPages(printer, ui::Grid(kGrid)) != 0) return {};
+    if (qtp::PrintPages(printer, ui::Grid(kGrid)) != PrintOutcome::kDone) return {};
     QFile pdf(dir.filePath("grid.pdf"));
     return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
   }
@@ -139,7 +139,7 @@ TEST_F(QtGridTest, WritesInABatchShowWhenTheBatchEnds) {
     for (int r = 1; r < 400; ++r) SetGridCellData(kGrid, r, 1, r * 1.5);
     JoinGridCells(kGrid, 399, 2, 399, 3);
     SetGridCellData(kGrid, 399, 2, std::string("合计"));
-    SetGridFontStyle(kGrid, 399, 0, 399, 3, 1);
+    SetGridFontStyle(kGrid, 399, 0, 399, 3, FontStyle::kBold);
     EXPECT_EQ(GetGridRowCount(kGrid), 400);
     EXPECT_EQ(table_->model()->rowCount(), 5);
   }
@@ -336,8 +336,8 @@ TEST_F(QtGridTest, KeysTypedIntoACellEditorAreReportedOnce) {
 }
 
 TEST_F(QtGridTest, PagesPrintToPdfAndRender) {
-  SetGridPrintTitle(kGrid, "租金结算单", "黑体字", 20, true, 2);
-  SetGridPageNumberPosition(kGrid, 2);
+  SetGridPrintTitle(kGrid, "租金结算单", "黑体字", 20, true, Alignment::kCentred);
+  SetGridPageNumberPosition(kGrid, PrintPosition::kCentred);
   EXPECT_TRUE(PrintedPdf().startsWith("%PDF"));
 
   const PageSetup setup;
@@ -371,10 +371,12 @@ TEST_F(QtGridTest, PreviewAndPrintWithoutAPrinterEachWriteANewPdf) {
   struct Case {
     bool preview;
     const char* press;  // the preview's button pressed; nullptr: the window closed
-    int result;
+    PrintOutcome result;
   };
   std::set<std::string> files;
-  for (const Case& c : {Case{true, nullptr, 0}, Case{true, "打印", 3}, Case{false, nullptr, 3}}) {
+  for (const Case& c :
+       {Case{true, nullptr, PrintOutcome::kDone}, Case{true, "打印", PrintOutcome::kPrintedToFile},
+        Case{false, nullptr, PrintOutcome::kPrintedToFile}}) {
     QTimer answer;  // gone with the case: a print without a dialog leaves it unfired
     answer.setSingleShot(true);
     QObject::connect(&answer, &QTimer::timeout, [&c] {
@@ -393,7 +395,7 @@ TEST_F(QtGridTest, PreviewAndPrintWithoutAPrinterEachWriteANewPdf) {
     const auto new_file = [&made] { return made = NewPrintFile("北区出入库对账单"); };
     EXPECT_EQ(platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), c.preview, new_file), c.result)
         << c.preview << (c.press ? c.press : "");
-    ASSERT_EQ(made.empty(), c.result != 3);
+    ASSERT_EQ(made.empty(), c.result != PrintOutcome::kPrintedToFile);
     if (made.empty()) continue;
     EXPECT_EQ(ParentFolder(made), S(dir.path()));
     QFile file(Q(made));
@@ -439,7 +441,8 @@ TEST_F(QtGridTest, PreviewLaysOutOnlyThePagesInView) {
     seen.where_last = preview->findChild<QLabel*>()->text();
     preview->close();
   });
-  EXPECT_EQ(platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), true, [] { return ""; }), 0);
+  EXPECT_EQ(platform_.Windows().PrintGrid(*ui::FindUnit(kGrid), true, [] { return ""; }),
+            PrintOutcome::kDone);
   EXPECT_EQ(seen.title, QString("打印预览"));
   EXPECT_EQ(seen.buttons, QStringList({"打印", "上一页", "下一页", "放大", "缩小", "关闭"}));
   EXPECT_EQ(seen.count, pages);

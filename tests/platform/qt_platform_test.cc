@@ -19,32 +19,36 @@
 namespace {
 
 using B = QMessageBox;
+using F = MessageBoxFlags;
+using A = MessageBoxAnswer;
 
 TEST(QtMessageBoxTest, ButtonsFollowTheLowNibble) {
   const struct {
-    int flags;
+    MessageBoxFlags flags;
     int buttons;
   } cases[] = {
-      {0x00, B::Ok},
-      {0x01, B::Ok | B::Cancel},
-      {0x02, B::Abort | B::Retry | B::Ignore},
-      {0x03, B::Yes | B::No | B::Cancel},
-      {0x04, B::Yes | B::No},
-      {0x05, B::Retry | B::Cancel},
-      {0x31, B::Ok | B::Cancel},  // the icon bits do not change the buttons
-      {0x44, B::Yes | B::No},
+      {F::kOk, B::Ok},
+      {F::kOkCancel, B::Ok | B::Cancel},
+      {F::kAbortRetryIgnore, B::Abort | B::Retry | B::Ignore},
+      {F::kYesNoCancel, B::Yes | B::No | B::Cancel},
+      {F::kYesNo, B::Yes | B::No},
+      {F::kRetryCancel, B::Retry | B::Cancel},
+      {F::kOkCancel | F::kIconExclamation, B::Ok | B::Cancel},  // the icon leaves the buttons
+      {F::kYesNo | F::kIconInformation, B::Yes | B::No},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(qtp::MessageBoxButtons(c.flags), c.buttons) << c.flags;
+    EXPECT_EQ(qtp::MessageBoxButtons(c.flags), c.buttons) << static_cast<int>(c.flags);
   }
 }
 
-TEST(QtMessageBoxTest, ResultsAreTheRawButtonIds) {
+TEST(QtMessageBoxTest, ResultsAreTheAnswers) {
   const struct {
-    int button, id;
-  } cases[] = {{B::Ok, 1},     {B::Cancel, 2}, {B::Abort, 3}, {B::Retry, 4},
-               {B::Ignore, 5}, {B::Yes, 6},    {B::No, 7},    {B::NoButton, 2}};
-  for (const auto& c : cases) EXPECT_EQ(qtp::MessageBoxResult(c.button), c.id) << c.button;
+    int button;
+    MessageBoxAnswer answer;
+  } cases[] = {{B::Ok, A::kOk},       {B::Cancel, A::kCancel},  {B::Abort, A::kAbort},
+               {B::Retry, A::kRetry}, {B::Ignore, A::kIgnore},  {B::Yes, A::kYes},
+               {B::No, A::kNo},       {B::NoButton, A::kCancel}};
+  for (const auto& c : cases) EXPECT_EQ(qtp::MessageBoxResult(c.button), c.answer) << c.button;
 }
 
 TEST(QtClockTest, DaysCountFrom18991230) {
@@ -111,18 +115,24 @@ void AnswerNextMessageBox(QMessageBox::StandardButton button, QString* seen_text
   });
 }
 
-TEST(QtMessageBoxTest, AnswersComeBackAsRawIds) {
+TEST(QtMessageBoxTest, AnswersComeBackAsTheButtonPressed) {
   qtp::QtPlatform platform;
   const struct {
-    int flags;
-    QMessageBox::StandardButton answer;
-    int id;
-  } cases[] = {{0x00, B::Ok, 1},     {0x21, B::Cancel, 2}, {0x02, B::Abort, 3}, {0x05, B::Retry, 4},
-               {0x02, B::Ignore, 5}, {0x24, B::Yes, 6},    {0x33, B::No, 7}};
+    MessageBoxFlags flags;
+    QMessageBox::StandardButton pressed;
+    MessageBoxAnswer answer;
+  } cases[] = {{F::kOk, B::Ok, A::kOk},
+               {F::kOkCancel | F::kIconQuestion, B::Cancel, A::kCancel},
+               {F::kAbortRetryIgnore, B::Abort, A::kAbort},
+               {F::kRetryCancel, B::Retry, A::kRetry},
+               {F::kAbortRetryIgnore, B::Ignore, A::kIgnore},
+               {F::kYesNo | F::kIconQuestion, B::Yes, A::kYes},
+               {F::kYesNoCancel | F::kIconExclamation, B::No, A::kNo}};
   for (const auto& c : cases) {
     QString text, title;
-    AnswerNextMessageBox(c.answer, &text, &title);
-    EXPECT_EQ(platform.MessageBox("找不到tallybench。", c.flags, "信息："), c.id) << c.flags;
+    AnswerNextMessageBox(c.pressed, &text, &title);
+    EXPECT_EQ(platform.MessageBox("找不到tallybench。", c.flags, "信息："), c.answer)
+        << static_cast<int>(c.flags);
     EXPECT_EQ(text, QString("找不到tallybench。"));
     EXPECT_EQ(title, QString("信息："));
   }
@@ -130,9 +140,11 @@ TEST(QtMessageBoxTest, AnswersComeBackAsRawIds) {
 
 TEST(QtMessageBoxTest, EscapeMeansCancelOrTheOnlyButton) {
   qtp::QtPlatform platform;
-  for (const auto& [flags, id] : {std::pair{0x01, 2}, std::pair{0x00, 1}}) {
+  for (const auto& [flags, answer] :
+       {std::pair{F::kOkCancel, A::kCancel}, std::pair{F::kOk, A::kOk}}) {
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    EXPECT_EQ(platform.MessageBox("确定要删除吗？", flags, "信息："), id) << flags;
+    EXPECT_EQ(platform.MessageBox("确定要删除吗？", flags, "信息："), answer)
+        << static_cast<int>(flags);
   }
 }
 

@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "common/files.h"
+#include "tests/common/fault_env.h"
 #include "tests/common/scoped_variable.h"
 #include "tests/common/scratch_folder.h"
 #include "tests/platform/qt_fixture.h"
@@ -38,6 +40,26 @@ TEST_F(QtSoundTest, TheSoundFileLiesInAFolderOnlyTheUserMayEnter) {
   struct stat st;
   ASSERT_EQ(lstat(dir_.File("rentdesk").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// The sound file is written through the file seam: where the disk takes no write there is no
+// sound file, not even part of one, and the next sound writes it whole.
+TEST_F(QtSoundTest, TheSoundFileGoesThroughTheFileSeam) {
+  ScopedVariable runtime("XDG_RUNTIME_DIR", dir_.path());
+  const std::string file = dir_.File("rentdesk/rent-sound-") +
+                           std::to_string(QCoreApplication::applicationPid()) + ".wav";
+  {
+    ScopedFaultEnv env;
+    env->OnlyFiles([&file](const std::string& path) { return path == file; });
+    env->StopWritesFrom(1);
+    ui::PlaySoundClip(wav_);
+    EXPECT_GT(env->failures(), 0) << "the sound file is written past the seam";
+  }
+  std::vector<std::string> names;
+  ASSERT_TRUE(PosixEnv()->ListDirectory(dir_.File("rentdesk"), &names));
+  EXPECT_TRUE(names.empty()) << names.front();
+  ui::PlaySoundClip(wav_);
+  EXPECT_EQ(ReadFileToBinary(file), wav_);
 }
 
 TEST_F(QtSoundTest, WithoutAFolderOfTheUsersOwnNoSoundFileIsWritten) {

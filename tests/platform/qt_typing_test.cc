@@ -68,7 +68,7 @@ class QtTypingTest : public QtWindowTest {
     SetGridColumnCount(kGrid, 3);
     SetGridCellData(kGrid, 0, 1, std::string("数量"));
     SetGridCellData(kGrid, 0, 2, std::string("单位名称"));
-    SetGridColumnType(kGrid, 1, 2);
+    SetGridColumnType(kGrid, 1, ColumnType::kNumeric);
     SetGridColumnWidth(kGrid, 2, 200);
     SetGridCellData(kGrid, 1, 1, std::string("123"));
     SetGridCellFlag(kGrid, 3, 1, 3, 1, true);

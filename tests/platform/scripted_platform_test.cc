@@ -23,11 +23,13 @@ struct 对话窗口 {
 };
 using W = 脚本窗口;
 
-int g_answer = 0;
+MessageBoxAnswer g_answer = MessageBoxAnswer::kOk;
 int g_ticks = 0;
 std::vector<double> g_tick_times;
 
-void AskSave() { g_answer = CurrentPlatform().MessageBox("确定保存吗？", 1, "信息："); }
+void AskSave() {
+  g_answer = CurrentPlatform().MessageBox("确定保存吗？", MessageBoxFlags::kOkCancel, "信息：");
+}
 void OnTick() {
   ++g_ticks;
   g_tick_times.push_back(CurrentPlatform().Now().days);
@@ -65,7 +67,7 @@ const ui::WindowDecl kScriptWindow = MakeScriptWindow();
 class ScriptedTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_answer = 0;
+    g_answer = MessageBoxAnswer::kOk;
     g_ticks = 0;
     g_tick_times.clear();
   }
@@ -87,10 +89,11 @@ class ScriptedTest : public ::testing::Test {
 
 TEST_F(ScriptedTest, AnExpectedMessageBoxIsAnswered) {
   script_.Click(W::按钮1)
-      .ExpectMessageBox("确定保存吗？", 1, "信息：", kPressCancel)
+      .ExpectMessageBox("确定保存吗？", MessageBoxFlags::kOkCancel, "信息：",
+                        MessageBoxAnswer::kCancel)
       .ChooseMenu(W::菜单退出);
   ASSERT_TRUE(RunWindow()) << failure_;
-  EXPECT_EQ(g_answer, kPressCancel);
+  EXPECT_EQ(g_answer, MessageBoxAnswer::kCancel);
   ASSERT_EQ(script_.message_boxes().size(), 1u);
   EXPECT_EQ(script_.message_boxes()[0].text, "确定保存吗？");
 }
@@ -110,9 +113,10 @@ TEST_F(ScriptedTest, AMessageBoxOtherThanTheExpectedOneFailsNamingBoth) {
 }
 
 TEST_F(ScriptedTest, AnAnswerTheBoxHasNotFails) {
-  script_.Click(W::按钮1).ExpectMessageBox("确定保存吗？", 1, "信息：", kPressYes);
+  script_.Click(W::按钮1).ExpectMessageBox("确定保存吗？", MessageBoxFlags::kOkCancel, "信息：",
+                                           MessageBoxAnswer::kYes);
   EXPECT_FALSE(RunWindow());
-  EXPECT_TRUE(Contains("has no button 6")) << failure_;
+  EXPECT_TRUE(Contains("has no button Yes")) << failure_;
 }
 
 TEST_F(ScriptedTest, AnExpectedBoxThatIsNotShownFails) {
@@ -245,15 +249,16 @@ TEST_F(ScriptedTest, AnItemOfAHiddenPopupMenuIsChosenAfterThePopup) {
 }
 
 TEST_F(ScriptedTest, ExpectedFlagsNeedNotCarryTheTaskModalBit) {
+  using F = MessageBoxFlags;
   struct Case {
-    int shown, expected;
+    MessageBoxFlags shown, expected;
     bool matches;
   };
-  const Case cases[] = {{0x2000 | 16, 16, true},
-                        {16, 16, true},
-                        {0x2000 | 16, 0x2000 | 16, true},
-                        {0x2000 | 16, 48, false},
-                        {0x1000 | 16, 16, false}};
+  const Case cases[] = {{F::kTaskModal | F::kIconStop, F::kIconStop, true},
+                        {F::kIconStop, F::kIconStop, true},
+                        {F::kTaskModal | F::kIconStop, F::kTaskModal | F::kIconStop, true},
+                        {F::kTaskModal | F::kIconStop, F::kIconExclamation, false},
+                        {F::kSystemModal | F::kIconStop, F::kIconStop, false}};
   for (const Case& c : cases) {
     ScriptedPlatform script;
     script.ExpectMessageBox("打印机初始化出错,请检查打印设置!", c.expected, "错误");
@@ -262,7 +267,8 @@ TEST_F(ScriptedTest, ExpectedFlagsNeedNotCarryTheTaskModalBit) {
         script,
         [&] { CurrentPlatform().MessageBox("打印机初始化出错,请检查打印设置!", c.shown, "错误"); },
         &failure);
-    EXPECT_EQ(ok, c.matches) << c.shown << " " << c.expected << " " << failure;
+    EXPECT_EQ(ok, c.matches) << static_cast<int>(c.shown) << " " << static_cast<int>(c.expected)
+                             << " " << failure;
   }
 }
 

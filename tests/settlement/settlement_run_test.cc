@@ -253,7 +253,7 @@ TEST_F(SettlementRunTest, AnEndBeforeTheStartIsRefusedAndTheGridKept) {
   AddPipeContract();
   Settle(Day(2015, 1, 1), Day(2015, 1, 31));
   Settle(Day(2015, 2, 1), Day(2015, 1, 31));
-  Expect("结算终止日期必须在结算开始日期之后", kMbIconStop);
+  Expect("结算终止日期必须在结算开始日期之后", MessageBoxFlags::kIconStop);
   Check([] {
     EXPECT_EQ(Cell(0, 5), "结算日期：2015年1月1日至2015年1月31日");
     EXPECT_EQ(GetGridRowCount(W::高级表格1), 9);
@@ -266,7 +266,7 @@ TEST_F(SettlementRunTest, AnEndBeforeTheStartIsRefusedAndTheGridKept) {
 TEST_F(SettlementRunTest, AnEndEarlierOnTheStartDayIsRefused) {
   AddContract("甲", MakeDateTime(2015, 1, 31, 12, 30, 25), {}, {{Day(2015, 1, 1), true, 10}});
   Settle(Day(2015, 1, 31), Day(2015, 1, 31));
-  Expect("结算终止日期必须在结算开始日期之后", kMbIconStop);
+  Expect("结算终止日期必须在结算开始日期之后", MessageBoxFlags::kIconStop);
   Check([this] {
     EXPECT_EQ(Cell(3, 0), "");
     EXPECT_TRUE(WorkingFilesGone());
@@ -279,14 +279,15 @@ TEST_F(SettlementRunTest, AnEndEarlierOnTheStartDayIsRefused) {
 struct NoDocketsCase {
   const char* what;
   enum { kNoContract, kEmptyDocketTable, kEmptyDocketField } contract;
-  int icon;
+  MessageBoxFlags icon;
 };
 
 const NoDocketsCase kNoDocketsCases[] = {
-    {"a contract without dockets", NoDocketsCase::kEmptyDocketTable, kMbIconInformation},
+    {"a contract without dockets", NoDocketsCase::kEmptyDocketTable,
+     MessageBoxFlags::kIconInformation},
     // An empty 数据 is no docket table: the run ends without an icon.
-    {"an empty docket field", NoDocketsCase::kEmptyDocketField, 0},
-    {"no contracts at all", NoDocketsCase::kNoContract, 0},
+    {"an empty docket field", NoDocketsCase::kEmptyDocketField, MessageBoxFlags::kOk},
+    {"no contracts at all", NoDocketsCase::kNoContract, MessageBoxFlags::kOk},
 };
 
 void PrintTo(const NoDocketsCase& c, std::ostream* os) { *os << c.what; }

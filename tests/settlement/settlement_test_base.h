@@ -96,8 +96,8 @@ class SettlementTest : public RunFolderTest {
     EXPECT_TRUE(ok) << failure;
   }
 
-  ScriptedPlatform& Expect(const std::string& text, int flags = 0) {
-    return script_.ExpectMessageBox(text, flags, "信息：", kPressOk);
+  ScriptedPlatform& Expect(const std::string& text, MessageBoxFlags flags = MessageBoxFlags::kOk) {
+    return script_.ExpectMessageBox(text, flags, "信息：", MessageBoxAnswer::kOk);
   }
 
   // Checks the grid inside the running window.

@@ -118,8 +118,8 @@ TEST_F(SettlementWindowTest, BothPrintButtonsSetTheTitleFirst) {
     EXPECT_EQ(t.face, "黑体字");
     EXPECT_EQ(t.size, 30);
     EXPECT_TRUE(t.bold);
-    EXPECT_EQ(t.alignment, 2);
-    SetGridPrintTitle(W::高级表格1, "别的", "宋体", 12, false, 1);
+    EXPECT_EQ(t.alignment, Alignment::kCentred);
+    SetGridPrintTitle(W::高级表格1, "别的", "宋体", 12, false, Alignment::kLeft);
   });
   script_.Click(W::按钮3).Do([] { EXPECT_EQ(Model().settings.title.text, "宏达租金计算清单"); });
   Run();

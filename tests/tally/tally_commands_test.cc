@@ -57,11 +57,11 @@ TEST_F(TallyCommandsTest, PrintAndPreviewCarryTheSheetsTitle) {
         EXPECT_EQ(t.face, "微软雅黑");
         EXPECT_EQ(t.size, 25);
         EXPECT_TRUE(t.bold);
-        EXPECT_EQ(t.alignment, 2);
+        EXPECT_EQ(t.alignment, Alignment::kCentred);
       })
       .Type(W::编辑框4, "")
       .Click(W::按钮6);
-  CloseAnswering(kPressCancel);
+  CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
 }
 
@@ -75,7 +75,7 @@ TEST_F(TallyCommandsTest, ThePrintedPagesHoldTheTitleTheDateAndTheGrid) {
   ScriptedPlatform* script = &script_;
   std::vector<ScriptedPlatform::PrintCall> prints;
   script_.Do([script, &prints] { prints = script->prints(); });
-  CloseAnswering(kPressCancel);
+  CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
   ASSERT_EQ(prints.size(), 2u);
   EXPECT_FALSE(prints[0].preview);
@@ -178,7 +178,7 @@ TEST_F(TallyCommandsTest, TheReadOutListsTheFilledRowsGroupByGroup) {
         EXPECT_EQ(ui::GetText(W::编辑框3), "1米5根,1.5米3根,3.5米2根,6米7根,扣件米40根,");
         EXPECT_EQ(script_.focused(), "");  // the fastener mirror is filled
       });
-  CloseAnswering(kPressCancel);
+  CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
 }
 

@@ -68,7 +68,9 @@ TEST_P(DoubleLayoutSheetTest, LabelsAndTotalCell) {
     EXPECT_EQ(Cell(27, 5), c.total_cell);
   });
   script_.Close(W::self);
-  if (c.offers_save) script_.ExpectMessageBox("是否需要保存码单。", 1, "信息：", kPressCancel);
+  if (c.offers_save)
+    script_.ExpectMessageBox("是否需要保存码单。", MessageBoxFlags::kOkCancel, "信息：",
+                             MessageBoxAnswer::kCancel);
   RunTallybench();
 }
 
@@ -88,7 +90,7 @@ TEST_F(TallyComputeTest, MetresCellsShowTheClassTimesTheCount) {
     EXPECT_EQ(ui::GetText(W::标签1), "钢管总米数 132.6米");
     EXPECT_EQ(ui::GetText(W::标签3), "不定尺钢管132.6米");
   });
-  CloseAnswering(kPressCancel);
+  CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
 }
 
@@ -99,7 +101,7 @@ TEST_F(TallyComputeTest, TheFastenerCountIsMirroredAndCounted) {
     EXPECT_DOUBLE_EQ(LastTotalMetres, 0);
     EXPECT_EQ(ui::GetText(W::标签4), "一共0.5吨");
   });
-  CloseAnswering(kPressCancel);
+  CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
 }
 
@@ -135,7 +137,7 @@ TEST_F(TallyComputeTest, SingleLayoutTotalsAndTheDateCell) {
         EXPECT_EQ(Labels(), labels);
         EXPECT_EQ(Cell(27, 5), "");  // no total cell in this layout
       });
-  CloseAnswering(kPressCancel);
+  CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
 }
 

@@ -82,7 +82,7 @@ TEST_F(TallyFaultTableTest, SavingATallyAtTheClose) {
       [this](const std::function<void()>& arm) {
         script_.Type(W::编辑框4, "西区").TypeCell(G, 26, 4, "10").TypeCell(G, 27, 4, "13");
         script_.Do(arm);
-        CloseAnswering(kPressOk);
+        CloseAnswering(MessageBoxAnswer::kOk);
       },
       false);
 }
@@ -91,7 +91,8 @@ TEST_F(TallyFaultTableTest, DeletingATally) {
   Sweep(
       [this](const std::function<void()>& arm) {
         OpenRecords().ChooseListItem(R::超级列表框1, 3, false).Do(arm).ChooseMenu(R::删除本条);
-        script_.ExpectMessageBox("是否要删除这条记录！", kYesNoQuestion, "询问：", kPressYes);
+        script_.ExpectMessageBox("是否要删除这条记录！", kYesNoQuestion, "询问：",
+                                 MessageBoxAnswer::kYes);
         script_.Close(R::self);
         CloseQuietly();
       },
@@ -102,7 +103,8 @@ TEST_F(TallyFaultTableTest, ClearingEveryTally) {
   Sweep(
       [this](const std::function<void()>& arm) {
         OpenRecords().Do(arm).Click(R::按钮1);
-        script_.ExpectMessageBox("你确定要清空所有数据！", kYesNoQuestion, "询问：", kPressYes);
+        script_.ExpectMessageBox("你确定要清空所有数据！", kYesNoQuestion, "询问：",
+                                 MessageBoxAnswer::kYes);
         NoteList();
         script_.Close(R::self);
         CloseQuietly();

@@ -16,7 +16,7 @@ class TallyRecordsTest : public TallyTest {
   // A first run that saves the typed tally.
   void SaveTypedTally() {
     TypeTally();
-    CloseAnswering(kPressOk);
+    CloseAnswering(MessageBoxAnswer::kOk);
     RunTallybench();
   }
   ScriptedPlatform& OpenRecords() { return script_.Click(W::按钮4); }
@@ -30,10 +30,10 @@ class TallyRecordsTest : public TallyTest {
     for (const auto& t : tallies) out.push_back(t.date);
     return out;
   }
-  ScriptedPlatform& AskDelete(int answer) {
+  ScriptedPlatform& AskDelete(MessageBoxAnswer answer) {
     return script_.ExpectMessageBox("是否要删除这条记录！", kYesNoQuestion, "询问：", answer);
   }
-  ScriptedPlatform& AskClearAll(int answer) {
+  ScriptedPlatform& AskClearAll(MessageBoxAnswer answer) {
     return script_.ExpectMessageBox("你确定要清空所有数据！", kYesNoQuestion, "询问：", answer);
   }
 };
@@ -67,7 +67,7 @@ TEST_F(TallyRecordsTest, OkSavesTheTallyOnScreen) {
 
 TEST_F(TallyRecordsTest, CancelSavesNothing) {
   TypeTally();
-  CloseAnswering(kPressCancel);
+  CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
   EXPECT_EQ(Tallies().size(), 3u);
   EXPECT_FALSE(FileExists(TempPath("1.tmp")));
@@ -75,7 +75,7 @@ TEST_F(TallyRecordsTest, CancelSavesNothing) {
 
 TEST_F(TallyRecordsTest, AFastenerCountAloneIsOfferedForSaving) {
   script_.TypeCell(G, 27, 4, "7");
-  CloseAnswering(kPressOk);
+  CloseAnswering(MessageBoxAnswer::kOk);
   RunTallybench();
   const auto tallies = Tallies();
   ASSERT_EQ(tallies.size(), 4u);
@@ -112,7 +112,7 @@ TEST_P(SavedMatchTest, ATallyCountsAsSavedOnlyWithinTheToleranceOnTheSameDateTex
   AppendTally({c.date, {}, c.fasteners, c.metres, false, ""});
   script_.TypeCell(G, 26, 4, "10").TypeCell(G, 27, 4, "13");
   if (c.asks) {
-    CloseAnswering(kPressCancel);
+    CloseAnswering(MessageBoxAnswer::kCancel);
   } else {
     CloseQuietly();
   }
@@ -126,7 +126,7 @@ TEST_F(TallyRecordsTest, TheSheetDateDecidesWhetherASavedTallyMatches) {
   script_.ChooseDay(W::日期框1, MakeDateTime(2024, 5, 7))
       .TypeCell(G, 26, 4, "10")
       .TypeCell(G, 27, 4, "13");
-  CloseAnswering(kPressCancel);
+  CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
 }
 
@@ -172,7 +172,7 @@ TEST_F(TallyRecordsTest, ReloadingSelectsTheSavedLayout) {
   RunTallybench();                                     // the program writes its table
   AppendTally({"2024年5月1日", {}, 0, 12, true, ""});  // start in the single layout
   script_.TypeCell(G, 53, 1, "2").TypeCell(G, 54, 1, "9");
-  CloseAnswering(kPressOk);
+  CloseAnswering(MessageBoxAnswer::kOk);
   RunTallybench();
   ASSERT_EQ(Tallies().size(), 5u);
   EXPECT_TRUE(Tallies()[4].single);
@@ -225,11 +225,11 @@ TEST_F(TallyRecordsTest, SampleTalliesNeverShowOrFreeASavedTallysGrid) {
         .Do([] { EXPECT_EQ(Rows(), 1); })
         .ChooseListItem(R::超级列表框1, 0, false)
         .ChooseMenu(R::删除本条);
-    AskDelete(kPressYes).Close(R::self);
+    AskDelete(MessageBoxAnswer::kYes).Close(R::self);
     CloseQuietly();
     RunTallybench();
     script_.TypeCell(G, 1, 1, "7");  // a second tally, saved after the delete
-    CloseAnswering(kPressOk);
+    CloseAnswering(MessageBoxAnswer::kOk);
     RunTallybench();
     const auto tallies = Tallies();
     ASSERT_GE(tallies.size(), 4u);
@@ -260,8 +260,10 @@ TEST_F(TallyRecordsTest, DeletingOneTallyAsksFirst) {
         EXPECT_EQ(script_.popups()[0].menu, "删除");
       })
       .ChooseMenu(R::删除本条);
-  AskDelete(kPressNo).Do([] { EXPECT_EQ(ListItems().size(), 3u); }).ChooseMenu(R::删除本条);
-  AskDelete(kPressYes).Do([] {
+  AskDelete(MessageBoxAnswer::kNo)
+      .Do([] { EXPECT_EQ(ListItems().size(), 3u); })
+      .ChooseMenu(R::删除本条);
+  AskDelete(MessageBoxAnswer::kYes).Do([] {
     ASSERT_EQ(ListItems().size(), 2u);
     EXPECT_EQ(ListItems()[1][0], "2014年3月30日");
   });
@@ -274,8 +276,8 @@ TEST_F(TallyRecordsTest, DeletingOneTallyAsksFirst) {
 
 TEST_F(TallyRecordsTest, ClearingAllTalliesAsksFirst) {
   OpenRecords().Click(R::按钮1);
-  AskClearAll(kPressNo).Do([] { EXPECT_EQ(ListItems().size(), 3u); }).Click(R::按钮1);
-  AskClearAll(kPressYes).Do([] { EXPECT_TRUE(ListItems().empty()); });
+  AskClearAll(MessageBoxAnswer::kNo).Do([] { EXPECT_EQ(ListItems().size(), 3u); }).Click(R::按钮1);
+  AskClearAll(MessageBoxAnswer::kYes).Do([] { EXPECT_TRUE(ListItems().empty()); });
   script_.Close(R::self);
   CloseQuietly();
   RunTallybench();

@@ -17,7 +17,7 @@ TEST_F(TallyStartupTest, FirstStartInAnEmptyFolderWritesTheTemplatesAndTheVersio
     EXPECT_FALSE(LayoutIsSingle);
     EXPECT_EQ(Rows(), 28);
     EXPECT_EQ(Columns(), 6);
-    EXPECT_EQ(Grid(G).settings.print_date_position, 2);
+    EXPECT_EQ(Grid(G).settings.print_date_position, PrintPosition::kCentred);
   });
   CloseQuietly();
   RunTallybench();
@@ -91,9 +91,9 @@ TEST_F(TallyStartupTest, TheDoubleLayoutTitlesLengthsAndCells) {
     EXPECT_EQ(grid.ColumnWidth(4), 90);
     EXPECT_EQ(grid.ColumnWidth(5), 150);
     ASSERT_NE(grid.Kind(1), nullptr);
-    EXPECT_EQ(grid.Kind(1)->type, 2);
+    EXPECT_EQ(grid.Kind(1)->type, ColumnType::kNumeric);
     ASSERT_NE(grid.Kind(4), nullptr);
-    EXPECT_EQ(grid.Kind(4)->type, 2);
+    EXPECT_EQ(grid.Kind(4)->type, ColumnType::kNumeric);
     ASSERT_NE(grid.Cell(5, 3), std::nullopt);
     EXPECT_EQ(grid.Cell(5, 3)->colour_a, grid.settings.back_colour);
   });
@@ -150,7 +150,7 @@ TEST_F(TallyStartupTest, ReadOnlyCellsRefuseTheClerksTyping) {
     script_.TypeCell(G, c.row, c.col, "2");
     if (c.refused) script_.Refused();
   }
-  CloseAnswering(kPressCancel);
+  CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
 }
 
@@ -197,7 +197,7 @@ TEST_F(TallyStartupTest, WithoutATableTheWindowStillWorksAndSavesNothing) {
   script_.TypeCell(G, 26, 4, "10").Do([] { EXPECT_EQ(ui::GetText(W::标签1), "钢管总米数 60米"); });
   script_.Click(W::按钮4).Do([] { EXPECT_TRUE(ui::FindUnit(R::超级列表框1)->rows.empty()); });
   script_.Close(R::self);
-  CloseAnswering(kPressOk);
+  CloseAnswering(MessageBoxAnswer::kOk);
   RunTallybench();
   EXPECT_FALSE(FileExists(dir_ + "/不存在"));
 }

@@ -13,17 +13,13 @@
 namespace {
 
 // The real file system, except that the two temporary grid files cannot be written.
-class NoTempFilesEnv : public Env {
+class NoTempFilesEnv : public EnvWrapper {
  public:
   explicit NoTempFilesEnv(std::string folder) : folder_(std::move(folder)) {}
   std::unique_ptr<File> Open(const std::string& path, OpenMode mode) override {
     if (mode != OpenMode::kRead && IsTempFile(path)) return nullptr;
     return PosixEnv()->Open(path, mode);
   }
-  bool Exists(const std::string& path) override { return PosixEnv()->Exists(path); }
-  bool IsDirectory(const std::string& path) override { return PosixEnv()->IsDirectory(path); }
-  bool MakeDirectory(const std::string& path) override { return PosixEnv()->MakeDirectory(path); }
-  bool Remove(const std::string& path) override { return PosixEnv()->Remove(path); }
   bool Rename(const std::string& from, const std::string& to) override {
     return !IsTempFile(to) && PosixEnv()->Rename(from, to);
   }
@@ -63,7 +59,7 @@ class TallyTempFilesTest : public TallyTest {
   }
   void SaveTally(int row, int col, const std::string& count) {
     script_.TypeCell(G, row, col, count);
-    CloseAnswering(kPressOk);
+    CloseAnswering(MessageBoxAnswer::kOk);
     RunTallybench();
   }
   // The fifth saved tally's grid is the one saved second: 5 pipes at (1, 1), none at (26, 4).

@@ -123,12 +123,12 @@ class TallyTest : public ::testing::Test {
   // The clerk closes the tally window; the closing check asks nothing.
   void CloseQuietly() { script_.Close(W::self); }
   // The clerk closes the tally window and answers the offer to save.
-  void CloseAnswering(int answer) {
-    script_.Close(W::self).ExpectMessageBox("是否需要保存码单。", kMbOkCancelFlags, "信息：",
-                                            answer);
+  void CloseAnswering(MessageBoxAnswer answer) {
+    script_.Close(W::self).ExpectMessageBox("是否需要保存码单。", MessageBoxFlags::kOkCancel,
+                                            "信息：", answer);
   }
-  static constexpr int kMbOkCancelFlags = 1;
-  static constexpr int kYesNoQuestion = 4 | 32;
+  static constexpr MessageBoxFlags kYesNoQuestion =
+      MessageBoxFlags::kYesNo | MessageBoxFlags::kIconQuestion;
 
   ScriptedPlatform script_;
   std::string dir_;
