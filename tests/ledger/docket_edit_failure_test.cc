@@ -111,7 +111,7 @@ TEST_P(RefusedDeleteTest, KeepsGridRowsAndRecordsInStep) {
     if (c.purge_refused) env_.kept.insert("出租单临时数据.rdb");
   });
   script_.Click(E::按钮2);
-  Expect("是否确定删除这条单据", kMbOkCancel);
+  Expect("是否确定删除这条单据", MessageBoxFlags::kOkCancel);
   if (std::string(c.said[0]) == "删除失败") Expect(c.said[0]);
   script_.Do([this, c] {
     EXPECT_EQ(GetGridRowCount(E::高级表格1), c.rows_after_delete);

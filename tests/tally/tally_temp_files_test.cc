@@ -122,7 +122,7 @@ TEST_F(TallyTempFilesTest, AnUnwritableReloadFileStillReloadsTheChosenTally) {
 // The names in a folder, sorted.
 std::vector<std::string> Names(const std::string& folder) {
   std::vector<std::string> names;
-  PosixEnv()->ListDirectory(folder, &names);
+  (void)PosixEnv()->ListDirectory(folder, &names);  // none when it cannot be listed
   std::sort(names.begin(), names.end());
   return names;
 }
