@@ -118,7 +118,7 @@ void OpenRunDirectory(const std::string& from, const std::string& to) {
 int PeakMemoryChild(const std::string& folder, int scale) {
   const DecadeData data = DescribeDecadeData(scale);
   SetRunDirectoryForTests(folder);
-  OpenTable(folder + "/合同.rdb", "合同");
+  if (!OpenTable(folder + "/合同.rdb", "合同")) return 1;  // no figures without the contracts
   auto desk = MakeDesk("qt");
   desk->Install();
   desk->CatchUp();

@@ -70,9 +70,9 @@ ByteSet DocketTableBytes(const std::string& folder, int count, uint32_t seed, Do
                                        std::string(i % 10 == 0 ? "补单" : "")};
     Require(AppendRecord(docket), "docket append");
   }
-  CloseTable("种子");
+  (void)CloseTable("种子");  // opened above
   ByteSet bytes = ReadFileToBinary(path);
-  DeleteDiskFile(path);
+  (void)DeleteDiskFile(path);  // a seed file left is written anew by the next seed
   return bytes;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/set_up_step.h"
 #include "common/assets.h"
 #include "common/dates.h"
 #include "common/files.h"
@@ -29,13 +30,17 @@ class ContractTableOnDisk {
     SetRunDirectoryForTests(dir_);
     for (const char* name : {"合同.rdb", "合同.rdt", "出租单数据.rdb"}) {
       auto bytes = FindAsset(name);
-      WriteBinaryToFile(RunPath(name), ByteSet(bytes.begin(), bytes.end()));
+      SetUpStep(
+          static_cast<bool>(WriteBinaryToFile(RunPath(name), ByteSet(bytes.begin(), bytes.end()))),
+          name);
     }
-    OpenTable(RunPath("合同.rdb"), "合同");
+    SetUpStep(OpenTable(RunPath("合同.rdb"), "合同"), "the contract table's open");
     const ByteSet dockets = ReadFileToBinary(RunPath("出租单数据.rdb"));
     for (int i = 1; i <= kContracts; ++i) {
-      AppendRecord({int32_t{i}, "建筑单位" + std::to_string(i), MakeDateTime(2023, 1, 1), 0.5, 1.5f,
-                    0.25f, 2.0f, 3.0f, std::string("备注"), 0.75, int32_t{i}, dockets});
+      SetUpStep(
+          AppendRecord({int32_t{i}, "建筑单位" + std::to_string(i), MakeDateTime(2023, 1, 1), 0.5,
+                        1.5f, 0.25f, 2.0f, 3.0f, std::string("备注"), 0.75, int32_t{i}, dockets}),
+          "a contract");
     }
   }
   ~ContractTableOnDisk() {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/set_up_step.h"
 #include "common/assets.h"
 #include "common/dates.h"
 #include "common/files.h"
@@ -71,23 +72,28 @@ class ContractOnDisk {
     SetCurrentEnv(&home_);
     for (const char* name : {"合同.rdb", "合同.rdt", "出租单数据.rdb"}) {
       auto bytes = FindAsset(name);
-      WriteBinaryToFile(RunPath(name), ByteSet(bytes.begin(), bytes.end()));
+      SetUpStep(
+          static_cast<bool>(WriteBinaryToFile(RunPath(name), ByteSet(bytes.begin(), bytes.end()))),
+          name);
     }
     const std::string path = RunPath("构造.rdb");
-    CopyDiskFile(RunPath("出租单数据.rdb"), path);
-    OpenTable(path, "构造");
+    SetUpStep(static_cast<bool>(CopyDiskFile(RunPath("出租单数据.rdb"), path)), "the docket table");
+    SetUpStep(OpenTable(path, "构造"), "the docket table's open");
     for (int i = 0; i < dockets; ++i) {
       const bool out = i % 3 != 2;
       const double sign = out ? 1 : -1;
-      AppendRecord({double(i + 1), DateTime{MakeDateTime(2024, 1, 1).days + i % 360}, out,
-                    sign * (120 + i % 50), sign * (80 + i % 30), sign * (10 + i % 7),
-                    sign * (i % 4), 0.0, std::string("备注")});
+      SetUpStep(AppendRecord({double(i + 1), DateTime{MakeDateTime(2024, 1, 1).days + i % 360}, out,
+                              sign * (120 + i % 50), sign * (80 + i % 30), sign * (10 + i % 7),
+                              sign * (i % 4), 0.0, std::string("备注")}),
+                "a docket");
     }
-    CloseTable("构造");
+    SetUpStep(CloseTable("构造"), "the docket table's close");
     const ByteSet bytes = ReadFileToBinary(path);
-    OpenTable(RunPath("合同.rdb"), "合同");
-    AppendRecord({int32_t{1}, std::string("东方明珠花园三期"), MakeDateTime(2024, 1, 1), 0.5,
-                  0.012f, 0.008f, 0.05f, 0.3f, std::string(""), 0.2, int32_t{1}, bytes});
+    SetUpStep(OpenTable(RunPath("合同.rdb"), "合同"), "the contract table's open");
+    SetUpStep(
+        AppendRecord({int32_t{1}, std::string("东方明珠花园三期"), MakeDateTime(2024, 1, 1), 0.5,
+                      0.012f, 0.008f, 0.05f, 0.3f, std::string(""), 0.2, int32_t{1}, bytes}),
+        "the contract");
   }
   ~ContractOnDisk() {
     ui::ResetFramework();
@@ -150,9 +156,8 @@ void ReconciliationList(int dockets) {
   ContractOnDisk contract(dockets);
   PickedContract.record = 1;
   DocketMode = DocketModeValue::kEdit;
-  SelectTable("合同");
-  GoToRecord(1);
-  OpenPickedContractDockets();
+  SetUpStep(SelectTable("合同") && GoToRecord(1), "the contract");
+  SetUpStep(OpenPickedContractDockets(), "the working docket file");
   ui::LoadWindow(DocketEditWindowDecl(), false);
   Settle();
   Report("reconciliation list: preview, first page", dockets,

@@ -26,6 +26,7 @@
 #include <map>
 #include <string>
 
+#include "bench/set_up_step.h"
 #include "common/env.h"
 #include "common/files.h"
 #include "common/table/table.h"
@@ -97,11 +98,11 @@ void FreshDockets(const std::string& name, int n, Durability durability) {
   CloseAllTables();
   std::string path = Dir() + "/" + name;
   std::filesystem::remove(path);
-  WriteTemplateIfMissing(path, "出租单数据.rdb");
-  OpenTable(path, "bench", Durability::kScratch);
-  for (int i = 1; i <= n; ++i) AppendRecord(Docket(i));
+  SetUpStep(WriteTemplateIfMissing(path, "出租单数据.rdb"), "the docket template");
+  SetUpStep(OpenTable(path, "bench", Durability::kScratch), "the docket table's open");
+  for (int i = 1; i <= n; ++i) SetUpStep(AppendRecord(Docket(i)), "a docket");
   CloseAllTables();
-  OpenTable(path, "bench", durability);
+  SetUpStep(OpenTable(path, "bench", durability), "the docket table's open");
 }
 
 // A fresh contract table with one record, open under "合同".
@@ -109,10 +110,10 @@ void FreshContracts(Durability durability) {
   CloseAllTables();
   for (const char* name : {"合同.rdb", "合同.rdt"}) {
     std::filesystem::remove(Dir() + "/" + name);
-    WriteTemplateIfMissing(Dir() + "/" + name, name);
+    SetUpStep(WriteTemplateIfMissing(Dir() + "/" + name, name), "a contract template");
   }
-  OpenTable(Dir() + "/合同.rdb", "合同", durability);
-  AppendRecord({int32_t{1}});
+  SetUpStep(OpenTable(Dir() + "/合同.rdb", "合同", durability), "the contract table's open");
+  SetUpStep(AppendRecord({int32_t{1}}), "the contract");
 }
 
 // Inserts docket i through the prepared insert, with the values the engine's Docket(i) holds.
@@ -187,7 +188,7 @@ void BM_EngineGoToRead(benchmark::State& state) {
   uint32_t r = 1;
   for (auto _ : state) {
     r = r * 1103515245u + 12345u;
-    GoToRecord(static_cast<int>(r % kRecords) + 1);
+    (void)GoToRecord(static_cast<int>(r % kRecords) + 1);  // within the count
     benchmark::DoNotOptimize(ReadField("钢管数量"));
   }
 }
@@ -212,7 +213,7 @@ void BM_EngineScan(benchmark::State& state) {
   FreshDockets("scan.rdb", kRecords, Durability::kScratch);
   for (auto _ : state) {
     for (int r = 1; r <= kRecords; ++r) {
-      GoToRecord(r);
+      (void)GoToRecord(r);  // within the count
       for (int f = 1; f <= 9; ++f) benchmark::DoNotOptimize(ReadField(f));
     }
   }
@@ -227,7 +228,7 @@ void BM_EngineOpenContracts(benchmark::State& state) {
   for (int i = 2; i <= 5000; ++i) {
     contract[0] = contract[10] = int32_t{i};
     contract[11] = ByteSet(static_cast<size_t>(4000 + (i % 7) * 100), static_cast<uint8_t>(i));
-    AppendRecord(contract);
+    SetUpStep(AppendRecord(contract), "a contract");
   }
   CloseAllTables();
   for (auto _ : state) {
@@ -439,7 +440,7 @@ void BM_DurableModify(benchmark::State& state) {
     };
     turns.RawSyncs();
     turns.Time("engine", [&] {
-      GoToRecord(n);
+      (void)GoToRecord(n);  // within the count
       benchmark::DoNotOptimize(ModifyRecord(Docket(v)));
     });
     turns.Time("SQLite FULL journal", [&] { in_journal.Run(bind); });
@@ -458,7 +459,7 @@ double CopyPeakMb(int mb) {
     auto f = PosixEnv()->Open(from, OpenMode::kCreateTruncate);
     ByteSet piece(1 << 20, 0x5A);
     for (int i = 0; i < mb; ++i)
-      f->WriteAt(static_cast<uint64_t>(i) << 20, piece.data(), piece.size());
+      SetUpStep(f->WriteAt(static_cast<uint64_t>(i) << 20, piece.data(), piece.size()), "big.rdt");
   }
   pid_t pid = ::fork();
   if (pid == 0) _exit(CopyDiskFile(from, to) ? 0 : 1);

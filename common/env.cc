@@ -282,7 +282,7 @@ Replacement ReplaceFileWith(const std::string& path, Durability durability,
   bool ok = fill(*f) && (!durable || f->Sync());
   f.reset();
   if (!ok || !env->Rename(tmp, path)) {
-    env->Remove(tmp);
+    (void)env->Remove(tmp);  // at worst an unused temporary file stays
     return Replacement::kOldKept;
   }
   return durable ? SyncNewName(env, ParentFolder(path)) : Replacement::kNew;
@@ -326,9 +326,9 @@ std::string HiddenTemporaryName(const std::string& path) {
 void RemoveFolderOfFiles(Env* env, const std::string& folder) {
   std::vector<std::string> names;
   if (env->ListDirectory(folder, &names)) {
-    for (const std::string& name : names) env->Remove(folder + "/" + name);
+    for (const std::string& name : names) (void)env->Remove(folder + "/" + name);
   }
-  env->RemoveDirectory(folder);
+  (void)env->RemoveDirectory(folder);  // at worst a hidden folder stays
 }
 
 }  // namespace
@@ -360,7 +360,7 @@ Replacement ReplaceFolderWith(const std::string& path,
     }
   }
   if (!env->Rename(tmp, path)) {
-    if (!aside.empty()) env->Rename(aside, path);
+    if (!aside.empty()) (void)env->Rename(aside, path);  // else the old one stays aside
     RemoveFolderOfFiles(env, tmp);
     return Replacement::kOldKept;
   }

@@ -3,6 +3,8 @@
 // or crashing file system in place of the real one (see tests/common/fault_env.h). Every call
 // of File and Env is pure: a file system answers each one itself, and one that means the real
 // file system for the calls it does not change says so by being an EnvWrapper (FileWrapper).
+// No result may be dropped unseen: a caller that goes on whatever happened says so with (void)
+// and why.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,26 +20,26 @@ class File {
  public:
   virtual ~File() = default;
   // Reads up to n bytes at offset into buf; *got = bytes read (short at the end). False on error.
-  virtual bool ReadAt(uint64_t offset, void* buf, size_t n, size_t* got) = 0;
+  [[nodiscard]] virtual bool ReadAt(uint64_t offset, void* buf, size_t n, size_t* got) = 0;
   // Writes n bytes at offset, all or fail.
-  virtual bool WriteAt(uint64_t offset, const void* buf, size_t n) = 0;
+  [[nodiscard]] virtual bool WriteAt(uint64_t offset, const void* buf, size_t n) = 0;
   // Cuts or extends the file to size bytes.
-  virtual bool Truncate(uint64_t size) = 0;
+  [[nodiscard]] virtual bool Truncate(uint64_t size) = 0;
   // Returns once every write made to the file so far is on the disk.
-  virtual bool Sync() = 0;
+  [[nodiscard]] virtual bool Sync() = 0;
   // The file's size in bytes, or -1 on error.
-  virtual int64_t Size() = 0;
+  [[nodiscard]] virtual int64_t Size() = 0;
   // Takes a write lock on [offset, offset+len), waiting up to timeout_ms. False when not had.
-  virtual bool Lock(uint64_t offset, uint64_t len, int timeout_ms) = 0;
-  virtual bool Unlock(uint64_t offset, uint64_t len) = 0;
+  [[nodiscard]] virtual bool Lock(uint64_t offset, uint64_t len, int timeout_ms) = 0;
+  [[nodiscard]] virtual bool Unlock(uint64_t offset, uint64_t len) = 0;
   // Which file on the disk this is (the same text for two opens of one file); "" when it
   // cannot be told.
-  virtual std::string Identity() = 0;
+  [[nodiscard]] virtual std::string Identity() = 0;
 };
 
 class Env;
 // The real file system.
-Env* PosixEnv();
+[[nodiscard]] Env* PosixEnv();
 
 // A lock held on a lock file: let go when destroyed, and by the kernel when the process ends,
 // so a lock a killed program held never blocks the next one.
@@ -64,39 +66,40 @@ class Env {
  public:
   virtual ~Env() = default;
   // Opens path; nullptr when it cannot be opened in that mode.
-  virtual std::unique_ptr<File> Open(const std::string& path, OpenMode mode) = 0;
-  virtual bool Exists(const std::string& path) = 0;
-  virtual bool IsDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual std::unique_ptr<File> Open(const std::string& path, OpenMode mode) = 0;
+  [[nodiscard]] virtual bool Exists(const std::string& path) = 0;
+  [[nodiscard]] virtual bool IsDirectory(const std::string& path) = 0;
   // Creates one folder level; the parent must exist.
-  virtual bool MakeDirectory(const std::string& path) = 0;
-  virtual bool Remove(const std::string& path) = 0;
+  [[nodiscard]] virtual bool MakeDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual bool Remove(const std::string& path) = 0;
   // Replaces to with from in one step.
-  virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
   // File::Identity of the file path names now; "" when there is none or it cannot be told.
-  virtual std::string IdentityOf(const std::string& path) = 0;
+  [[nodiscard]] virtual std::string IdentityOf(const std::string& path) = 0;
   // Returns once the names in folder path (made, renamed or removed) are on the disk.
-  virtual bool SyncDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual bool SyncDirectory(const std::string& path) = 0;
   // The names in folder path (without "." and ".."); false when it cannot be listed.
-  virtual bool ListDirectory(const std::string& path, std::vector<std::string>* names) = 0;
+  [[nodiscard]] virtual bool ListDirectory(const std::string& path,
+                                           std::vector<std::string>* names) = 0;
   // Removes the empty folder path.
-  virtual bool RemoveDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual bool RemoveDirectory(const std::string& path) = 0;
   // Takes the lock of the lock file at path (made empty when missing, never written), waiting
   // up to timeout_ms while another holds it. Locks are advisory: they keep out only those who
   // ask for the same lock.
-  virtual LockAttempt LockFile(const std::string& path, int timeout_ms) = 0;
+  [[nodiscard]] virtual LockAttempt LockFile(const std::string& path, int timeout_ms) = 0;
   // Makes path a folder that only this user may enter (mode 0700) unless it is one already.
   // False when path is anything else: a link, a file, another user's folder, or a folder
   // others may enter.
-  virtual bool MakePrivateDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual bool MakePrivateDirectory(const std::string& path) = 0;
   // Where the files are, as the running process sees it (common/env_process.h answers for the
   // real process).
   // The value of the environment variable name (HOME, TMPDIR, PATH); nullopt when unset.
-  virtual std::optional<std::string> Variable(const std::string& name) = 0;
+  [[nodiscard]] virtual std::optional<std::string> Variable(const std::string& name) = 0;
   // The running program's own file, "" when it cannot be told.
-  virtual std::string ExecutablePath() = 0;
+  [[nodiscard]] virtual std::string ExecutablePath() = 0;
   // path made absolute against the working folder, "." and ".." resolved by name; path itself
   // when the working folder cannot be told.
-  virtual std::string AbsolutePath(const std::string& path) = 0;
+  [[nodiscard]] virtual std::string AbsolutePath(const std::string& path) = 0;
 };
 
 // A file that passes every call on to another: the base of files that watch or change a few.
@@ -163,15 +166,15 @@ class EnvWrapper : public Env {
 // simulated above the seam instead, tests/common/power_cut_env.h). The programs never call it.
 void SkipSyncsForTests(bool skip);
 // The env every common operation uses; PosixEnv() unless a test put another in place.
-Env* CurrentEnv();
+[[nodiscard]] Env* CurrentEnv();
 // Puts env in place (nullptr = the real one back).
 void SetCurrentEnv(Env* env);
 
 // The folder part of path, without a trailing '/' ("/" for the root, "." for a bare name).
-std::string ParentFolder(const std::string& path);
+[[nodiscard]] std::string ParentFolder(const std::string& path);
 
 // Whole-file helpers over CurrentEnv().
-bool ReadWholeFile(const std::string& path, ByteSet* out);
+[[nodiscard]] bool ReadWholeFile(const std::string& path, ByteSet* out);
 
 // What a written file must survive.
 enum class Durability {
@@ -181,7 +184,7 @@ enum class Durability {
 
 // What a replacement left at its path. True only when it did all it was asked: the new
 // content in place and, when durable, on the disk.
-class Replacement {
+class [[nodiscard]] Replacement {
  public:
   enum State {
     kOldKept,        // nothing was replaced: path holds what it held before
@@ -210,7 +213,7 @@ Replacement ReplaceFileWith(const std::string& path, Durability durability,
 Replacement ReplaceFile(const std::string& path, const ByteSet& bytes, Durability durability);
 Replacement ReplaceFileDurably(const std::string& path, const ByteSet& bytes);
 // The path a temporary file of ReplaceFileWith stands in for (path itself for any other file).
-std::string ReplacedPathOf(const std::string& path);
+[[nodiscard]] std::string ReplacedPathOf(const std::string& path);
 // Makes the folder path whole or not at all, durably: fill puts its files (synced) into a new
 // folder of a hidden temporary name beside path; the folder is then synced and renamed to path
 // (a folder already there goes, once the new one has its name). When fill or a step fails,

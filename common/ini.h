@@ -11,8 +11,8 @@
 
 // The value of key in section, or def ("" when none) when the file, section or key is missing
 // (a name that is not UTF-8 names none).
-std::string ReadIniItem(const std::string& path, const std::string& section, const std::string& key,
-                        const std::string& def = "");
+[[nodiscard]] std::string ReadIniItem(const std::string& path, const std::string& section,
+                                      const std::string& key, const std::string& def = "");
 // Writes key=value (a value that begins or ends with a blank between double quotes); key
 // nullopt deletes the section, value nullopt deletes the key.
 // The file is read and replaced whole under the lock of IniLockPath, so a failed write leaves

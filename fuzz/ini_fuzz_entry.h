@@ -66,7 +66,7 @@ inline std::string MatchName(std::string s) {
 
 inline std::string FileBytes(const std::string& path) {
   ByteSet b;
-  ReadWholeFile(path, &b);
+  (void)ReadWholeFile(path, &b);  // empty when it cannot be read
   return std::string(b.begin(), b.end());
 }
 
@@ -109,8 +109,9 @@ inline std::string RunIniInput(const uint8_t* data, size_t size) {
       path = mkdtemp(shm) ? shm : mkdtemp(tmp) ? tmp : "";
     }
     ~Folder() {
-      PosixEnv()->Remove(path + "/配置.ini");
-      PosixEnv()->Remove(IniLockPath(path + "/配置.ini"));
+      // Removed when they are there.
+      (void)PosixEnv()->Remove(path + "/配置.ini");
+      (void)PosixEnv()->Remove(IniLockPath(path + "/配置.ini"));
       rmdir(path.c_str());
     }
     std::string path;
@@ -144,7 +145,7 @@ inline std::string RunIniInput(const uint8_t* data, size_t size) {
     if (now != old && (was_gbk || now != FromGbk(ToGbk(old)))) return "another item changed";
   }
   if (!in.value && (!in.item_key || before.keys > 1)) return "";  // a second one may go now
-  WriteIniItem(path, in.section, in.item_key, in.value);
+  (void)WriteIniItem(path, in.section, in.item_key, in.value);    // the file shows what it did
   return FileBytes(path) == written ? "" : "writing the same item again changed the file";
 }
 

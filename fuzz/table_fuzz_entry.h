@@ -24,7 +24,7 @@ inline size_t CompanionStart(const uint8_t* data, size_t size) {
 
 // A new file each time: cutting the last input's file to 0 would wait for its write-back.
 inline bool WriteBytes(const std::string& path, const uint8_t* data, size_t n) {
-  PosixEnv()->Remove(path);
+  (void)PosixEnv()->Remove(path);  // the open below fails when it is still there
   auto f = PosixEnv()->Open(path, OpenMode::kCreateNew);
   return f && f->WriteAt(0, data, n);
 }
@@ -39,20 +39,21 @@ inline int RunTableInput(const uint8_t* data, size_t size) {
   std::string rdb = dir + "/f.rdb", rdt = dir + "/f.rdt";
   WriteBytes(rdb, data, split);
   WriteBytes(rdt, data + split, size - split);
+  // Any outcome will do: the target looks for crashes and sanitizer reports only.
   if (OpenTable(rdb, "fuzz")) {
     for (int r = 1; r <= GetRecordCount(); ++r) {
-      GoToRecord(r);
+      (void)GoToRecord(r);
       for (int f = 1; f <= GetFieldCount(); ++f) {
         Value v;
-        ReadFieldChecked(f, &v);
+        (void)ReadFieldChecked(f, &v);
       }
     }
-    SkipRecords(-1);
-    SortTableToFile(dir + "/sorted.rdb", {"日期"});
+    (void)SkipRecords(-1);
+    (void)SortTableToFile(dir + "/sorted.rdb", {"日期"});
     CloseAllTables();
   }
-  PosixEnv()->Remove(dir + "/sorted.rdb");
-  PosixEnv()->Remove(dir + "/sorted.rdt");
+  (void)PosixEnv()->Remove(dir + "/sorted.rdb");
+  (void)PosixEnv()->Remove(dir + "/sorted.rdt");
   return 0;
 }
 

@@ -11,3 +11,6 @@ std::string DefaultBackupFolder();
 std::string BackupStamp(DateTime t);
 // The folder that receives one exit's copies, for the settings' 备份目录 (base, used as stored).
 std::string BackupFolderOfExit(const std::string& base, const std::string& stamp);
+// Closes the contract table and copies 合同.rdb and 合同.rdt into the folder of this exit
+// (BackupFolderOfExit of the stored 备份目录 and the current time); shows nothing.
+void MakeExitBackup();

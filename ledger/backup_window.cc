@@ -4,14 +4,13 @@
 
 #include "common/files.h"
 #include "common/message_box.h"
+#include "common/record_fields.h"
 #include "ledger/settings_window_file.h"
 
 namespace {
 
 using W = BackupWindow;
 using ui::Declare;
-
-constexpr char kBackupFolderKey[] = "备份目录";
 
 ui::WindowDecl MakeBackupWindowDecl() {
   ui::WindowDecl d;

@@ -46,13 +46,14 @@ int CursorContract() {
   return row >= 1 ? row : -1;
 }
 
-// A contract that never had dockets is given the empty docket template.
+// A contract that never had dockets is given the empty docket template. A seed that fails
+// leaves 数据 empty, which the pick's open of the working file then reports.
 void SeedEmptyDockets() {
   Value dockets;
   if (GetRecordCount() < 1 || !ReadFieldChecked(kContractDockets.number, &dockets)) return;
   const ByteSet* bytes = std::get_if<ByteSet>(&dockets);
   if (bytes != nullptr && !bytes->empty()) return;
-  WriteField(kContractDockets.number, ReadFileToBinary(RunPath(kDocketTemplateFile)));
+  (void)WriteField(kContractDockets.number, ReadFileToBinary(RunPath(kDocketTemplateFile)));
 }
 
 // Opens the docket window that DocketMode asks for.
@@ -71,14 +72,14 @@ const ui::WindowDecl& ContractPickWindowDecl() {
 void FillContractPickGrid() { FillContractGrid(W::高级表格1); }
 
 void ContractPickWindow_OnCreated() {
-  SelectTable("合同");
+  (void)SelectTable(kContractAlias);  // open for the whole run
   FillContractPickGrid();
-  CloseTable(WorkingDocketAlias());
+  (void)CloseTable(kWorkingDocketAlias);  // open only when a pick left it so
 }
 
 void ContractPickWindow_OnGridClick() {
   const int record = CursorContract();
-  if (record >= 1) GoToRecord(record);
+  if (record >= 1) (void)GoToRecord(record);  // the contract table is current
 }
 
 void ContractPickWindow_OnGridKey(const ui::EventArgs& key) {

@@ -9,16 +9,14 @@
 
 namespace {
 
-constexpr const char* kAlias = "出租数据";
-
 // Whether a store since the pick failed without its outcome being known, and no store has
 // succeeded since: the contract may hold dockets of the working file that were not reported.
 bool g_store_uncertain = false;
 
 // True when the working file opens as a table; it is closed again and no table is current.
 bool WorkingFileIsTable() {
-  if (!OpenTable(WorkingDocketFile(), kAlias, Durability::kScratch)) return false;
-  CloseTable(kAlias);
+  if (!OpenTable(WorkingDocketFile(), kWorkingDocketAlias, Durability::kScratch)) return false;
+  (void)CloseTable(kWorkingDocketAlias);  // opened just now
   return true;
 }
 
@@ -26,21 +24,19 @@ bool WorkingFileIsTable() {
 // table is open its file is one (every record is written before the count that makes it
 // count); a closed file is opened to see.
 bool ReadWorkingFile(ByteSet* bytes) {
-  if (!SelectTable(kAlias) && !WorkingFileIsTable()) return false;
+  if (!SelectTable(kWorkingDocketAlias) && !WorkingFileIsTable()) return false;
   *bytes = ReadFileToBinary(WorkingDocketFile());
   return !bytes->empty();
 }
 
 }  // namespace
 
-std::string WorkingDocketFile() { return RunPath("出租数据.rdb"); }
-
-const char* WorkingDocketAlias() { return kAlias; }
+std::string WorkingDocketFile() { return RunPath(kWorkingDocketFile); }
 
 bool OpenPickedContractDockets() {
   g_store_uncertain = false;
-  SelectTable("合同");
-  GoToRecord(PickedContract.record);
+  (void)SelectTable(kContractAlias);        // open for the whole run
+  (void)GoToRecord(PickedContract.record);  // a row of the pick's grid
   PickedContract.name = ToText(ReadField(kContractUnitName.number));
   const Value dockets = ReadField(kContractDockets.number);
   const ByteSet* bytes = std::get_if<ByteSet>(&dockets);
@@ -49,7 +45,7 @@ bool OpenPickedContractDockets() {
     ShowMessageBox("选择合同写出数据库失败");
     return false;
   }
-  if (!OpenTable(WorkingDocketFile(), kAlias, Durability::kScratch)) {
+  if (!OpenTable(WorkingDocketFile(), kWorkingDocketAlias, Durability::kScratch)) {
     ShowMessageBox("选择合同打开数据库失败");
     return false;
   }
@@ -59,26 +55,12 @@ bool OpenPickedContractDockets() {
 DocketStore StoreWorkingDockets() {
   ByteSet bytes;
   const bool readable = ReadWorkingFile(&bytes);
-  SelectTable("合同");
-  GoToRecord(PickedContract.record);
+  (void)SelectTable(kContractAlias);        // open for the whole run
+  (void)GoToRecord(PickedContract.record);  // a row of the pick's grid
   if (readable && WriteField(kContractDockets.number, bytes)) {
     g_store_uncertain = false;
     return DocketStore::kStored;
   }
   if (readable && LastOutcomeUnknown()) g_store_uncertain = true;
   return g_store_uncertain ? DocketStore::kUncertain : DocketStore::kNotStored;
-}
-
-void DocketEntryWindow_OnDestroy() {
-  CloseTable(kAlias);
-  const DocketStore store = StoreWorkingDockets();
-  if (store == DocketStore::kNotStored) ShowMessageBox("出租单录入数据库失败");
-  if (store == DocketStore::kUncertain) {
-    ShowMessageBox("不能确定出租单是否已录入数据库，请重新选择这个合同查看出租单");
-  }
-}
-
-void DocketEditWindow_OnDestroy() {
-  CloseTable("出租单临时数据");
-  CloseTable(kAlias);
 }

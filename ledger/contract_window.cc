@@ -14,7 +14,7 @@ using ui::Declare;
 using ui::InputMode;
 
 // The width of a text field of ContractRecord: the most its box takes.
-int ContractTextWidth(const char* field) { return TemplateTextWidth("合同.rdb", field); }
+int ContractTextWidth(const char* field) { return TemplateTextWidth(kContractTableFile, field); }
 
 // The form below the grid: three rows of label + box pairs, then the buttons.
 std::vector<ui::UnitDecl> FormUnits() {

@@ -68,7 +68,7 @@ void FillContractGrid(ui::GridRef grid) {
   }
   const int n = GetRecordCount();
   for (int i = 1; i <= n; ++i) {
-    GoToRecord(i);
+    (void)GoToRecord(i);  // within the count
     WriteContractRow(grid, i);
   }
   SetGridAlignment(grid, 0, 0, n, GetFieldCount() - 1, Alignment::kCentred);
@@ -82,7 +82,7 @@ void FillContractGridAfterAppend(ui::GridRef grid) {
                          GetGridColumnCount(grid) == GetFieldCount();
   if (!as_filled) return FillContractGrid(grid);
   SetGridRowCount(grid, n + 1);
-  GoToRecord(n);
+  (void)GoToRecord(n);  // the record just appended
   WriteContractRow(grid, n);
   SetGridAlignment(grid, n, 0, n, GetFieldCount() - 1, Alignment::kCentred);
   g_filled.records = n;
@@ -95,7 +95,7 @@ int FindFreeContractSerial() {
   const int n = GetRecordCount();
   std::vector<bool> used(n + 2, false);
   for (int i = 1; i <= n; ++i) {
-    GoToRecord(i);
+    (void)GoToRecord(i);  // within the count
     const double v = ToNumber(ReadField(kContractSerial.number));
     const double whole = std::round(v);
     if (std::fabs(v - whole) <= kTolerance && whole >= 1 && whole <= n + 1) {

@@ -3,6 +3,7 @@
 // after 修改合同 (enabled). ContractAddMode and EditedContractRecord outlive the window.
 #include "common/dates.h"
 #include "common/message_box.h"
+#include "common/record_fields.h"
 #include "common/table/table.h"
 #include "common/ui/grid_ops.h"
 #include "ledger/contract_window.h"
@@ -26,7 +27,7 @@ void ShowNoRowChosen() { ShowMessageBox("还没有选中一条记录"); }
 }  // namespace
 
 void ContractWindow_OnCreated() {
-  SelectTable("合同");
+  (void)SelectTable(kContractAlias);  // open for the whole run
   EnableContractForm(false);
   ui::SetDate(W::日期框1, MakeDateTime(GetYear(GetCurrentDateTime()), 1, 1, 12, 30, 25));
   FillContractGrid(W::高级表格1);
@@ -37,7 +38,7 @@ void ContractWindow_OnGridClick() {
   if (record == 0) return;  // the header row shows no contract
   EditedContractRecord = record;
   ContractAddMode = 0;
-  GoToRecord(EditedContractRecord);
+  (void)GoToRecord(EditedContractRecord);  // the contract table is current
   EnableContractForm(false);
   ShowContractRecord();
 }
@@ -54,12 +55,12 @@ void ContractWindow_OnAddClick() {
 void ContractWindow_OnEditClick() {
   if (CursorContract() == 0 || EditedContractRecord < 1) return ShowNoRowChosen();
   ContractAddMode = 0;
-  GoToRecord(EditedContractRecord);
+  (void)GoToRecord(EditedContractRecord);  // the contract table is current
   EnableContractForm(true);
 }
 
 void ContractWindow_OnSaveClick() {
-  SelectTable("合同");
+  (void)SelectTable(kContractAlias);  // open for the whole run
   if (ui::GetText(W::编辑框2).empty()) {
     ShowMessageBox("合同信息填写不完整，请把必要信息填写完整。", MessageBoxFlags::kIconInformation);
     return;
@@ -68,7 +69,7 @@ void ContractWindow_OnSaveClick() {
   // A modify needs a chosen contract: none after a delete, whose record number now belongs
   // to the contract that moved up into its place.
   if (EditedContractRecord < 1) return ShowNoRowChosen();
-  GoToRecord(EditedContractRecord);
+  (void)GoToRecord(EditedContractRecord);  // the contract table is current
   if (!ModifyContractFromForm()) {
     // The grid stays as it was, unless the change may have reached the disk after all.
     const bool unsure = LastOutcomeUnknown();
@@ -84,9 +85,11 @@ void ContractWindow_OnDeleteClick() {
   if (CursorContract() == 0) return ShowNoRowChosen();
   if (ShowMessageBox("是否确定删除这条合同", MessageBoxFlags::kOkCancel) != MessageBoxAnswer::kOk)
     return;
-  GoToRecord(CursorContract());
-  DeleteRecord();
-  PurgeDeletedRecords();
+  (void)GoToRecord(CursorContract());  // the contract table is current
+  // Nothing is said of a delete or purge that fails: the grid, filled again, shows what the
+  // table holds.
+  (void)DeleteRecord();
+  (void)PurgeDeletedRecords();
   FillContractGrid(W::高级表格1);
   // Back to view mode with no contract chosen, so that a 保存 cannot overwrite the contract
   // that took the deleted one's record number.

@@ -47,9 +47,7 @@ ui::WindowDecl MakeDocketEditWindowDecl() {
 
 }  // namespace
 
-const char* SortedDocketAlias() { return "出租单临时数据"; }
-
-std::string SortedDocketFile() { return RunPath("出租单临时数据.rdb"); }
+std::string SortedDocketFile() { return RunPath(kSortedDocketFile); }
 
 const ui::WindowDecl& DocketEditWindowDecl() {
   static const ui::WindowDecl decl = MakeDocketEditWindowDecl();
@@ -58,12 +56,14 @@ const ui::WindowDecl& DocketEditWindowDecl() {
 
 void DocketEditWindow_OnCreated() {
   ui::SetTitle(W::self, PickedContract.name.value_or("") + "出租单修改");
-  SelectTable(WorkingDocketAlias());
+  (void)SelectTable(kWorkingDocketAlias);  // opened by the pick, which else opens no window
   LoadSortedDocketsIntoGrid();
 }
 
 // The header row is no docket: a cursor there counts as no docket chosen, so that no
 // record is ever deleted for it; nor is one for a row beyond the sorted copy's records.
+// Grid row i is saved into record i: the row goes only with its record. A purge that fails
+// leaves the record marked deleted and still counted; the save purges it first.
 void DocketEditWindow_OnDeleteClick() {
   const int row = GetGridCursorRow(W::高级表格1);
   if (row < 1 || row > GetRecordCount()) {
@@ -72,10 +72,13 @@ void DocketEditWindow_OnDeleteClick() {
   }
   if (ShowMessageBox("是否确定删除这条单据", MessageBoxFlags::kOkCancel) != MessageBoxAnswer::kOk)
     return;
-  GoToRecord(row);
+  (void)GoToRecord(row);  // within the sorted copy's records
+  if (!DeleteRecord()) {
+    ShowMessageBox("删除失败");
+    return;
+  }
   DropGridRow(W::高级表格1, row);
-  DeleteRecord();
-  PurgeDeletedRecords();
+  (void)PurgeDeletedRecords();  // else made before the save
 }
 
 namespace {
@@ -99,3 +102,9 @@ void DocketEditWindow_OnPrintClick() {
 }
 
 void DocketEditWindow_OnCloseClick() { ui::DestroyWindowUnit(W::self); }
+
+void DocketEditWindow_OnDestroy() {
+  // Either may be closed already (by the save).
+  (void)CloseTable(kSortedDocketAlias);
+  (void)CloseTable(kWorkingDocketAlias);
+}

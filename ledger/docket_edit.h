@@ -1,6 +1,6 @@
 #pragma once
 // Docket editing: every docket of the picked contract in one grid, sorted by date, on a
-// sorted copy of the working docket file ("出租单临时数据.rdb", alias "出租单临时数据").
+// sorted copy of the working docket file (kSortedDocketFile, open under kSortedDocketAlias).
 // The clerk corrects cells, switches dockets between 出库 and 入库, deletes dockets and
 // prints the grid as the contract's in/out reconciliation list; only the save button
 // stores the sorted copy back into the contract's 数据.
@@ -26,13 +26,10 @@ inline constexpr int kFirstQuantityColumn = 4;
 inline constexpr int kLastQuantityColumn = 7;
 inline constexpr int kRemarkColumn = 9;
 
-// The alias the sorted copy is open under while the window lives.
-const char* SortedDocketAlias();
 // The sorted copy's path: the run directory + "/出租单临时数据.rdb".
 std::string SortedDocketFile();
 
-// The docket edit window's declaration ("单据修改", 1044 x 574); its destroying event is
-// DocketEditWindow_OnDestroy (ledger/contract_pick_dockets.h).
+// The docket edit window's declaration ("单据修改", 1044 x 574).
 const ui::WindowDecl& DocketEditWindowDecl();
 
 // Titles the window with the contract's name and fills the grid from the sorted copy.
@@ -59,3 +56,5 @@ void DocketEditWindow_OnPrintPreviewClick();
 void DocketEditWindow_OnPrintClick();
 // Closes the window; nothing is stored.
 void DocketEditWindow_OnCloseClick();
+// Closes the docket editor's sorted copy and the working file; stores nothing.
+void DocketEditWindow_OnDestroy();

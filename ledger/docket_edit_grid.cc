@@ -71,19 +71,21 @@ void UnnegateNegative(int row, int col) {
 
 }  // namespace
 
-// A stale copy from an earlier run is removed first: when the sort fails, no other
-// contract's dockets can be taken for this one's.
+// Only a copy this sort made is opened: one left from an earlier edit (removed first when it
+// can be) holds another contract's dockets, perhaps. When the sort or the open fails, nothing
+// is said: the grid shows the working table, which the save refuses to store.
 void LoadSortedDocketsIntoGrid() {
-  DeleteDiskFile(SortedDocketFile());
-  SortTableToFile(SortedDocketFile(), {kDocketDate.name}, {true}, Durability::kScratch);
-  OpenTable(SortedDocketFile(), SortedDocketAlias(), Durability::kScratch);
+  (void)DeleteDiskFile(SortedDocketFile());  // a copy that stays is not opened (below)
+  if (SortTableToFile(SortedDocketFile(), {kDocketDate.name}, {true}, Durability::kScratch)) {
+    (void)OpenTable(SortedDocketFile(), kSortedDocketAlias, Durability::kScratch);
+  }
   const int records = GetRecordCount();
   SetGridRowCount(W::高级表格1, records + 1);
   SetGridColumnCount(W::高级表格1, GetFieldCount() + 1);
   for (int c = 0; c < kDocketEditColumns; ++c) SetCell(0, c, std::string(kHeaders[c]));
   SetColumnKinds();
   for (int i = 1; i <= records; ++i) {
-    GoToRecord(i);
+    (void)GoToRecord(i);  // within the count
     WriteDocketRow(i);
   }
   SetGridAlignment(W::高级表格1, 0, 0, records + 1, GetFieldCount(), Alignment::kCentred);

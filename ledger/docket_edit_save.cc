@@ -67,9 +67,17 @@ std::vector<Value> DocketValues(const GridCells& cells, int row, bool out) {
 
 // True when the closed sorted copy opens as a table; it is closed again.
 bool SortedCopyIsTable() {
-  if (!OpenTable(SortedDocketFile(), SortedDocketAlias(), Durability::kScratch)) return false;
-  CloseTable(SortedDocketAlias());
+  if (!OpenTable(SortedDocketFile(), kSortedDocketAlias, Durability::kScratch)) return false;
+  (void)CloseTable(kSortedDocketAlias);  // opened just now
   return true;
+}
+
+// True when the current table (the sorted copy) has one record for each docket row of the grid,
+// so that row i can be written into record i; a delete whose purge failed is purged first.
+bool RowsInStepWithRecords() {
+  const int dockets = GetGridRowCount(W::高级表格1) - 1;
+  if (GetRecordCount() != dockets) (void)PurgeDeletedRecords();  // the count tells
+  return GetRecordCount() == dockets;
 }
 
 // Stores the sorted copy's bytes into the picked contract's 数据; false (数据 kept) when the
@@ -77,8 +85,8 @@ bool SortedCopyIsTable() {
 bool StoreSortedCopy() {
   ByteSet bytes = ReadFileToBinary(SortedDocketFile());
   const bool readable = !bytes.empty() && SortedCopyIsTable();
-  SelectTable("合同");
-  GoToRecord(PickedContract.record);
+  (void)SelectTable(kContractAlias);        // open for the whole run
+  (void)GoToRecord(PickedContract.record);  // a row of the pick's grid
   return readable && WriteField(kContractDockets.number, std::move(bytes));
 }
 
@@ -88,8 +96,8 @@ void WriteDocketGridBack() {
   const GridCells cells;
   bool out = false;
   std::vector<int> failed;
-  GoToRecord(1);
-  ModifyRecords(
+  (void)GoToRecord(1);  // the sorted copy is current
+  (void)ModifyRecords(  // each row not written is in failed
       GetRecordCount(),
       [&](int k) {
         const std::string& direction = cells.Text(k + 1, kDirectionColumn);
@@ -101,18 +109,19 @@ void WriteDocketGridBack() {
   for (size_t k = 0; k < failed.size(); ++k) ShowMessageBox("修改失败");
 }
 
-// Only a sorted copy that is open can be saved: without it the grid shows the working table
-// and the copy on disk is no account of these dockets.
+// Only a sorted copy that is open, with a record for each row, can be saved: without it the
+// grid shows the working table and the copy on disk is no account of these dockets.
 void DocketEditWindow_OnSaveClick() {
   if (!ConfirmNegativeRents(FinalBalances(), NegativeRentAsker::kDocketEdit)) return;
-  const bool sorted_open = SelectTable(SortedDocketAlias());
-  if (sorted_open) WriteDocketGridBack();
-  CloseTable(WorkingDocketAlias());
-  CloseTable(SortedDocketAlias());
-  const bool stored = sorted_open && StoreSortedCopy();
+  const bool savable = SelectTable(kSortedDocketAlias) && RowsInStepWithRecords();
+  if (savable) WriteDocketGridBack();
+  // Both go, whichever is open.
+  (void)CloseTable(kWorkingDocketAlias);
+  (void)CloseTable(kSortedDocketAlias);
+  const bool stored = savable && StoreSortedCopy();
   if (stored) {
     ShowMessageBox("出租单修改成功");
-  } else if (sorted_open && LastOutcomeUnknown()) {
+  } else if (savable && LastOutcomeUnknown()) {
     ShowMessageBox("不能确定出租单是否已修改，请重新选择这个合同查看出租单");
   } else {
     ShowMessageBox("出租单修改失败");

@@ -7,6 +7,7 @@
 #include "common/message_box.h"
 #include "common/programs.h"
 #include "common/record_fields.h"
+#include "common/table/table.h"
 #include "common/table/template_fields.h"
 #include "common/ui/grid_ops.h"
 #include "ledger/contract_pick_dockets.h"
@@ -128,3 +129,12 @@ void DocketEntryWindow_OnStartTallybenchClick() {
 void DocketEntryWindow_OnCalculatorClick() { RunProgram("calc.exe"); }
 
 void DocketEntryWindow_OnCloseClick() { ui::DestroyWindowUnit(W::self); }
+
+void DocketEntryWindow_OnDestroy() {
+  (void)CloseTable(kWorkingDocketAlias);  // open since the pick; the store reads its file
+  const DocketStore store = StoreWorkingDockets();
+  if (store == DocketStore::kNotStored) ShowMessageBox("出租单录入数据库失败");
+  if (store == DocketStore::kUncertain) {
+    ShowMessageBox("不能确定出租单是否已录入数据库，请重新选择这个合同查看出租单");
+  }
+}

@@ -23,14 +23,16 @@ struct DocketEntryWindow {
 // The docket entry window's declaration ("出租单录入", 623 x 668).
 const ui::WindowDecl& DocketEntryWindowDecl();
 
-// Handlers of the docket entry window (its destroying event is DocketEntryWindow_OnDestroy,
-// ledger/contract_pick_dockets.h).
+// Handlers of the docket entry window.
 void DocketEntryWindow_OnCreated();
 void DocketEntryWindow_OnTabChanged();
 void DocketEntryWindow_OnEnterClick();
 void DocketEntryWindow_OnStartTallybenchClick();
 void DocketEntryWindow_OnCalculatorClick();
 void DocketEntryWindow_OnCloseClick();
+// Closes the working file and stores it into the picked contract (StoreWorkingDockets); shows
+// "出租单录入数据库失败" when it is not stored, and says so when that cannot be told.
+void DocketEntryWindow_OnDestroy();
 // Stores the docket the window shows (return quantities negated) unless its quantities add
 // up to zero, and the working table into the picked contract; reports "添加成功" and clears the
 // value column, or "添加失败". A docket the contract cannot take stays in the working table for

@@ -28,10 +28,10 @@ double CellNumber(int row) { return ToNumber(GetGridCellData(W::高级表格1, r
 // What is still out on the contract per material: the signed sums over the working table.
 std::array<double, kMaterialCount> OnRentBalances() {
   std::array<double, kMaterialCount> balance{};
-  SelectTable(WorkingDocketAlias());
+  (void)SelectTable(kWorkingDocketAlias);  // open while the window lives
   const int n = GetRecordCount();
   for (int i = 1; i <= n; ++i) {
-    GoToRecord(i);
+    (void)GoToRecord(i);  // within the count
     for (int m = 0; m < kMaterialCount; ++m)
       balance[m] += ToNumber(ReadField(kDocketQuantities[m].number));
   }
@@ -87,7 +87,7 @@ void AddDocketRecord() {
   // working table (so the grid is cleared all the same: entering it again would double it) and
   // the close stores it.
   const bool stored = StoreWorkingDockets() == DocketStore::kStored;
-  SelectTable(WorkingDocketAlias());
+  (void)SelectTable(kWorkingDocketAlias);  // open while the window lives
   ShowMessageBox(stored ? "添加成功"
                         : "出租单已留在本窗口中，但还没有存入合同，关闭窗口时会再存一次");
   ClearGridCells(W::高级表格1, 1, kValueColumn, kRemarkRow, kValueColumn);

@@ -1,9 +1,9 @@
 #include "ledger/login_window.h"
 
-#include "common/files.h"
-#include "common/ini.h"
 #include "common/message_box.h"
+#include "common/record_fields.h"
 #include "ledger/main_window.h"
+#include "ledger/settings_window_file.h"
 
 namespace {
 
@@ -11,15 +11,10 @@ namespace {
 enum class LoginOutcome { kOpen, kLetIn, kLeaving };
 LoginOutcome g_outcome = LoginOutcome::kOpen;
 
-// A key of the settings file's 用户设置 section, read anew at every call.
-std::string UserSetting(const char* key, const std::string& def = "") {
-  return ReadIniItem(SettingsFilePath(), "用户设置", key, def);
-}
-
 // True when the settings let the clerk in with what the password box holds.
 bool PasswordAccepted() {
-  if (UserSetting("使用密码") != "是") return true;
-  return UserSetting("密码") == ui::GetText(LoginWindow::编辑框2);
+  if (ReadUserSetting(kUsePasswordKey) != kPasswordUsed) return true;
+  return ReadUserSetting(kPasswordKey) == ui::GetText(LoginWindow::编辑框2);
 }
 
 void LetIn() {
@@ -62,7 +57,7 @@ const ui::WindowDecl& LoginWindow::Decl() {
 
 void LoginWindow_OnCreated() {
   g_outcome = LoginOutcome::kOpen;
-  ui::SetText(LoginWindow::编辑框1, UserSetting("用户名", "经理"));
+  ui::SetText(LoginWindow::编辑框1, ReadUserSetting(kUserNameKey, "经理"));
 }
 
 void LoginWindow_OnLoginMouseDown() {

@@ -8,6 +8,7 @@
 #include "common/ui/ui.h"
 #include "ledger/main_window.h"
 #include "ledger/program_state.h"
+#include "ledger/startup.h"
 
 namespace {
 constexpr char kRentdeskLockFile[] = ".rentdesk.lock";

@@ -2,20 +2,15 @@
 
 #include "common/files.h"
 #include "common/ini.h"
+#include "common/record_fields.h"
 #include "common/text.h"
 
-namespace {
-
-constexpr char kSection[] = "用户设置";
-
-}  // namespace
-
-std::string ReadUserSetting(const std::string& key) {
-  return ReadIniItem(SettingsFilePath(), kSection, key);
+std::string ReadUserSetting(const std::string& key, const std::string& def) {
+  return ReadIniItem(SettingsFilePath(), kUserSettingsSection, key, def);
 }
 
 Replacement WriteUserSettings(const std::vector<std::pair<std::string, std::string>>& items) {
-  return WriteIniItems(SettingsFilePath(), kSection, items);
+  return WriteIniItems(SettingsFilePath(), kUserSettingsSection, items);
 }
 
 std::string NotYetOnDiskText(const std::string& what) {

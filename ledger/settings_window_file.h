@@ -7,8 +7,8 @@
 
 #include "common/env.h"
 
-// The value of key in "用户设置" ("" when the file or the key is missing).
-std::string ReadUserSetting(const std::string& key);
+// The value of key in "用户设置" (def when the file or the key is missing).
+std::string ReadUserSetting(const std::string& key, const std::string& def = "");
 // Stores the items key=value in "用户设置", all in one write of the settings file: all of them
 // or none; what the write left in the file.
 Replacement WriteUserSettings(const std::vector<std::pair<std::string, std::string>>& items);

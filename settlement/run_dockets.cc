@@ -36,7 +36,7 @@ std::vector<RunDocket> ReadRunDockets(const SettlementPeriod& period) {
   const int n = GetRecordCount();
   dockets.reserve(n);
   for (int i = 1; i <= n; ++i) {
-    GoToRecord(i);
+    (void)GoToRecord(i);  // within the count
     RunDocket d;
     d.record = i;
     d.date = ToDateTime(ReadField(kDocketDate.number));
@@ -55,6 +55,6 @@ std::vector<RunDocket> ReadRunDockets(const SettlementPeriod& period) {
 
 std::string QuantityText(const RunDocket& d, int m) {
   if (d.plain & (1u << m)) return ToText(d.quantity[m]);
-  GoToRecord(d.record);
+  (void)GoToRecord(d.record);  // a record read above
   return ToText(ReadField(kDocketQuantities[m].number));
 }

@@ -21,22 +21,20 @@ namespace {
 
 using W = SettlementWindow;
 
-constexpr const char* kDocketAlias = "出租数据";
-constexpr const char* kSortedAlias = "出租单临时数据";
 constexpr const char* kNoDockets = "没有出租回收数据";
 // The run's copies are rebuilt at every run and deleted at its end: never synced.
 constexpr Durability kScratch = Durability::kScratch;
 constexpr int kRowsPerDocket = 6, kSpareRows = 10;
 
-std::string DocketFile() { return RunPath("出租数据.rdb"); }
-std::string SortedFile() { return RunPath("出租单临时数据.rdb"); }
+std::string DocketFile() { return RunPath(kWorkingDocketFile); }
+std::string SortedFile() { return RunPath(kSortedDocketFile); }
 
 bool PeriodIsValid() { return !(SettlementEndDate().days < SettlementStartDate().days); }
 
 // Loads the rates of the contract the combo shows; its docket bytes into *dockets.
 void LoadContract(ContractRatesValue* rates, ByteSet* dockets) {
-  SelectTable("合同");
-  GoToRecord(ui::GetSelectedIndex(W::组合框1) + 1);
+  (void)SelectTable(kContractAlias);                       // open for the whole run
+  (void)GoToRecord(ui::GetSelectedIndex(W::组合框1) + 1);  // the contract table is current
   for (int m = 0; m < kMaterialCount; ++m)
     rates->rent[m] = ToFloat(ReadField(kContractRents[m].number));
   rates->wash_price = ToNumber(ReadField(kContractWashPrice.number));
@@ -46,28 +44,30 @@ void LoadContract(ContractRatesValue* rates, ByteSet* dockets) {
   *dockets = bytes != nullptr ? std::move(*bytes) : ByteSet{};
 }
 
+// Whichever of them the run made; the next run writes its own anew.
 void RemoveWorkingFiles() {
-  CloseTable(kSortedAlias);
-  CloseTable(kDocketAlias);
-  DeleteDiskFile(SortedFile());
-  DeleteDiskFile(DocketFile());
-  SelectTable("合同");
+  (void)CloseTable(kSortedDocketAlias);
+  (void)CloseTable(kWorkingDocketAlias);
+  (void)DeleteDiskFile(SortedFile());
+  (void)DeleteDiskFile(DocketFile());
+  (void)SelectTable(kContractAlias);  // open for the whole run
 }
 
 // Writes the dockets out, opens them and a copy sorted by date, which becomes the current
-// table (the unsorted table when the copy cannot be made). False when there is no table.
+// table (the unsorted table when the copy cannot be made: a copy the sort did not make may be
+// one the docket editor left of another contract). False when there is no table.
 bool OpenWorkingDockets(const ByteSet& dockets) {
   if (ui::GetSelectedIndex(W::组合框1) < 0 || !WriteBinaryToFile(DocketFile(), dockets, kScratch) ||
-      !OpenTable(DocketFile(), kDocketAlias, kScratch)) {
+      !OpenTable(DocketFile(), kWorkingDocketAlias, kScratch)) {
     RemoveWorkingFiles();
     ShowMessageBox(kNoDockets);
     return false;
   }
-  if (!SortTableToFile(SortedFile(), {kDocketDate.name}, {true}, kScratch))
-    ShowMessageBox("结算窗口按钮1排序数据库失败");
-  if (!OpenTable(SortedFile(), kSortedAlias, kScratch)) {
+  const bool sorted = SortTableToFile(SortedFile(), {kDocketDate.name}, {true}, kScratch);
+  if (!sorted) ShowMessageBox("结算窗口按钮1排序数据库失败");
+  if (!sorted || !OpenTable(SortedFile(), kSortedDocketAlias, kScratch)) {
     ShowMessageBox("结算窗口按钮1打开数据库失败");
-    SelectTable(kDocketAlias);
+    (void)SelectTable(kWorkingDocketAlias);  // opened above
   }
   return true;
 }
@@ -89,7 +89,7 @@ void BuildChosenStatement(StatementBuilder* b) {
 
 }  // namespace
 
-void SettlementWindow_OnSettleClick() {
+void RunSettlement() {
   if (!PeriodIsValid()) {
     ShowMessageBox("结算终止日期必须在结算开始日期之后", MessageBoxFlags::kIconStop);
     return;

@@ -1,9 +1,12 @@
 #pragma once
-// The parts of a settlement run: the balances before the period and the rows every statement
-// ends with.
+// The settlement run behind 结算 and its parts: the balances before the period and the rows
+// every statement ends with.
 
 struct StatementBuilder;
 
+// Checks the period, writes the chosen contract's dockets out as the run's working files,
+// builds the chosen statement in the grid and removes the working files again.
+void RunSettlement();
 // Sums each material's signed quantities over the run's dockets dated before the start day
 // into the builder's BalancesBeforePeriod.
 void ComputeBalancesBeforePeriod(StatementBuilder* b);

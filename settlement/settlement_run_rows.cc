@@ -54,7 +54,7 @@ double PeriodSum(int field, bool returns_only) {
   double sum = 0;
   const int n = GetRecordCount();
   for (int i = 1; i <= n; ++i) {
-    GoToRecord(i);
+    (void)GoToRecord(i);  // within the count
     if (!InSettlementPeriod(ToDateTime(ReadField(kDocketDate.number)))) continue;
     if (returns_only && DocketIsOut()) continue;
     sum += std::fabs(ToNumber(ReadField(field)));

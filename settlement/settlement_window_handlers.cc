@@ -1,5 +1,5 @@
-// The settlement window's own handlers: opening, the contract choice, the size, edit mode
-// and printing. The run behind 结算 is in settlement_run.cc.
+// The settlement window's handlers: opening, the contract choice, the size, edit mode,
+// printing, and 结算, whose run is in settlement_run.cc.
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/ini.h"
@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "common/ui/grid_ops.h"
 #include "settlement/deduction_statement.h"
+#include "settlement/settlement_run.h"
 #include "settlement/settlement_window.h"
 #include "settlement/statement_grid.h"
 #include "settlement/statement_state.h"
@@ -22,8 +23,8 @@ constexpr int kWidthMargin = 30, kHeightMargin = 110;
 
 // Sets the start date box to the 合同开始日期 of the contract the combo shows.
 void ShowSelectedContractStart() {
-  SelectTable("合同");
-  GoToRecord(ui::GetSelectedIndex(W::组合框1) + 1);
+  (void)SelectTable(kContractAlias);                       // open for the whole run
+  (void)GoToRecord(ui::GetSelectedIndex(W::组合框1) + 1);  // the contract table is current
   ui::SetDate(W::日期框1, ToDateTime(ReadField(kContractStartDate.number)));
 }
 
@@ -31,14 +32,14 @@ void ShowSelectedContractStart() {
 void FillContractList() {
   const int n = GetRecordCount();
   for (int i = 1; i <= n; ++i) {
-    GoToRecord(i);
+    (void)GoToRecord(i);  // within the count
     ui::InsertComboItem(W::组合框1, i - 1, ToText(ReadField(kContractUnitName.number)));
   }
 }
 
 void ReadClerkAndCompany() {
-  UserName = ReadIniItem(SettingsFilePath(), "用户设置", "用户名");
-  CompanyName = ReadIniItem(SettingsFilePath(), "用户设置", "单位名称");
+  UserName = ReadIniItem(SettingsFilePath(), kUserSettingsSection, kUserNameKey);
+  CompanyName = ReadIniItem(SettingsFilePath(), kUserSettingsSection, kCompanyNameKey);
 }
 
 void SetPrintTitle() {
@@ -49,7 +50,7 @@ void SetPrintTitle() {
 }  // namespace
 
 void SettlementWindow_OnCreated() {
-  SelectTable("合同");
+  (void)SelectTable(kContractAlias);  // open for the whole run
   ReadClerkAndCompany();
   FillContractList();
   ui::SetSelectedIndex(W::组合框1, 0);
@@ -84,3 +85,5 @@ void SettlementWindow_OnPrintClick() {
   SetPrintTitle();
   PrintGrid(W::高级表格1);
 }
+
+void SettlementWindow_OnSettleClick() { RunSettlement(); }

@@ -13,13 +13,14 @@
 #include "common/text.h"
 #include "common/ui/grid_ops.h"
 #include "tally/tally_compute.h"
+#include "tally/tally_grid_layout.h"
 #include "tally/tally_records.h"
 #include "tally/tally_window.h"
 
 namespace {
 
 using W = TallyWindow;
-constexpr ui::GridRef G = W::TallyGrid;
+constexpr ui::GridRef G = W::高级表格1;
 
 Value Field(const RecordField& field) { return ReadField(field.name); }
 
@@ -31,12 +32,12 @@ bool CurrentRecordMatches(const std::string& sheet_date) {
 }
 
 bool TallyIsSaved() {
-  const std::string sheet_date = ToText(GetDatePart(ui::GetDate(W::SheetDatePicker)));
+  const std::string sheet_date = ToText(GetDatePart(ui::GetDate(W::日期框1)));
   bool saved = false;
   const int n = GetRecordCount();
   for (int i = 0; i < n; ++i) {
     if (CurrentRecordMatches(sheet_date)) saved = true;
-    SkipRecords();
+    (void)SkipRecords();  // n records: never past the end
   }
   return saved;
 }
@@ -49,37 +50,40 @@ ByteSet ExportedGridBytes() {
   const std::string folder = GetSpecialFolder(11);
   if (!folder.empty()) ExportGridToFile(G, folder + "1.tmp");
   ByteSet bytes;
-  ExportGrid(ui::Grid(G), &bytes);
+  (void)ExportGrid(ui::Grid(G), &bytes);  // takes any grid whole
   return bytes;
 }
 
-void AppendTally(const std::string& date, const ByteSet& grid, int fastener_row, int fastener_col,
-                 bool single) {
-  AppendRecord({date, grid, ToNumber(GetGridCellData(G, fastener_row, fastener_col)),
-                LastTotalMetres, single, ui::GetText(W::UnitNameBox)});
+// Nothing is said when the tally cannot be stored: tallybench reports no failure of its table.
+void AppendTally(const std::string& date, const ByteSet& grid, TallyCell fasteners, bool single) {
+  (void)AppendRecord({date, grid, ToNumber(GetGridCellData(G, fasteners.row, fasteners.col)),
+                      LastTotalMetres, single, ui::GetText(W::编辑框4)});
 }
 
 }  // namespace
 
-void TallyWindow_OnDestroy() {
-  GoToRecord(1);
+void RunTallyClosingCheck() {
+  (void)GoToRecord(1);  // the tally table is current
   RecomputeTally();
   const bool saved = TallyIsSaved();
-  const bool anything = LastTotalMetres > kTolerance || !ui::GetText(W::FastenerCountBox).empty();
+  const bool anything = LastTotalMetres > kTolerance || !ui::GetText(W::编辑框2).empty();
   if (!saved && anything &&
       ShowMessageBox("是否需要保存码单。", MessageBoxFlags::kOkCancel) == MessageBoxAnswer::kOk) {
     SaveTallyRecord();
   }
-  WriteIniItem(SettingsFilePath(), "config", "价格", ui::GetText(W::HandlingFeeBox));
+  // Not reported either: tallybench is ending, and the next start shows the price it finds.
+  (void)WriteIniItem(SettingsFilePath(), kTallyConfigSection, kHandlingFeePriceKey,
+                     ui::GetText(W::编辑框1));
 }
 
 void SaveTallyRecord() {
   RecomputeTally();
   const ByteSet grid = ExportedGridBytes();
-  if (ui::GetChecked(W::DoubleLayoutOption)) {
-    AppendTally(ToText(GetDatePart(GetCurrentDateTime())), grid, 27, 4, false);
+  if (ui::GetChecked(W::单选框2)) {
+    AppendTally(ToText(GetDatePart(GetCurrentDateTime())), grid, kDoubleFastenerCell, false);
   }
-  if (ui::GetChecked(W::SingleLayoutOption)) {
-    AppendTally(ToText(GetGridCellData(G, 54, 2)), grid, 54, 1, true);
+  if (ui::GetChecked(W::单选框1)) {
+    const std::string date = GetGridCellData(G, kSingleDateCell.row, kSingleDateCell.col);
+    AppendTally(ToText(date), grid, kSingleFastenerCell, true);
   }
 }

@@ -5,7 +5,7 @@
 
 // Recomputes the sheet of whichever layout is selected (nothing when neither is).
 void RecomputeTally();
-// The 28-row layout: left group rows 1-27, right group rows 1-26, fasteners in (27, 4).
+// The double layout (tally_grid_layout.h): both groups, the fastener cell and the total.
 void ComputeDoubleLayoutTotals();
-// The 55-row layout: rows 1-53, fasteners in (54, 1), today's date in (54, 2).
+// The single layout: every length class, the fastener cell, and today's date in the date cell.
 void ComputeSingleLayoutTotals();

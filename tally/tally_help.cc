@@ -8,7 +8,6 @@ using H = HelpWindow;
 
 constexpr int kGrowStep = 10;
 constexpr int kGrownHeight = 266;
-constexpr int kRightButton = 2;
 
 ui::WindowDecl MakeHelpWindowDecl() {
   ui::WindowDecl d;
@@ -19,18 +18,18 @@ ui::WindowDecl MakeHelpWindowDecl() {
       ui::Declare(H::编辑框1, {8, 8, 376, 224})
           .Mode(ui::InputMode::kMultiLineReadOnly)
           .Text(HelpText()),
-      ui::Declare(H::GrowTimer, {0, 0, 0, 0}),
+      ui::Declare(H::时钟1, {0, 0, 0, 0}),
   };
   d.bindings = {
       ui::BindWindow(ui::Event::kCreated, HelpWindow_OnCreated),
-      ui::Bind(H::GrowTimer, ui::Event::kTick, HelpWindow_OnGrowTimer),
+      ui::Bind(H::时钟1, ui::Event::kTick, HelpWindow_OnGrowTimer),
   };
   return d;
 }
 
-void OpenHelpWindow() { ui::LoadWindow(HelpWindowDecl(), true); }
-
 }  // namespace
+
+void OpenHelpWindow() { ui::LoadWindow(HelpWindowDecl(), true); }
 
 std::string HelpText() {
   return "  帮助：\r\n"
@@ -47,16 +46,11 @@ const ui::WindowDecl& HelpWindowDecl() {
   return decl;
 }
 
-void TallyWindow_OnRightMouseDown(const ui::EventArgs& args) {
-  if (args.code == kRightButton) OpenHelpWindow();
-}
-void TallyWindow_OnHelpClick() { OpenHelpWindow(); }
-
-void HelpWindow_OnCreated() { ui::SetInterval(H::GrowTimer, 25); }
+void HelpWindow_OnCreated() { ui::SetInterval(H::时钟1, 25); }
 
 void HelpWindow_OnGrowTimer() {
   const int height =
       static_cast<int>(static_cast<double>(ui::GetWindowHeight(H::self)) + kGrowStep);
   ui::SetWindowSize(H::self, ui::GetWindowWidth(H::self), height);
-  if (height > kGrownHeight) ui::SetInterval(H::GrowTimer, 0);
+  if (height > kGrownHeight) ui::SetInterval(H::时钟1, 0);
 }

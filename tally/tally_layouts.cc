@@ -1,15 +1,15 @@
-// The two layouts of the tally grid: two groups of 27 length classes side by side, or one
-// column of 53 classes; the fastener count has a row of its own in both.
+// Building the two layouts of the tally grid (tally_grid_layout.h): two groups of length
+// classes side by side, or one column of them; the fastener count has a row of its own in both.
 #include "common/dates.h"
 #include "common/text.h"
 #include "common/ui/grid_ops.h"
-#include "tally/length_classes.h"
+#include "tally/tally_grid_layout.h"
 #include "tally/tally_window.h"
 
 namespace {
 
 using W = TallyWindow;
-constexpr ui::GridRef G = W::TallyGrid;
+constexpr ui::GridRef G = W::高级表格1;
 
 constexpr ColumnType kCountType = ColumnType::kNumeric;
 
@@ -18,7 +18,7 @@ void ShowHintBalloon() {
   if (!w) return;
   const int x = static_cast<int>(static_cast<double>(w->rect.left) + 150);
   const int y = static_cast<int>(static_cast<double>(w->rect.top) + 30);
-  ui::AddBalloonTip(W::HintBalloon, x, y, "在这里输入钢管数量即可\r\n\r\n鼠标右键弹出帮助。", -1);
+  ui::AddBalloonTip(W::气球提示框1, x, y, "在这里输入钢管数量即可\r\n\r\n鼠标右键弹出帮助。", -1);
 }
 
 std::string TodayText() { return ToText(GetDatePart(GetCurrentDateTime())); }
@@ -28,7 +28,7 @@ std::string TodayText() { return ToText(GetDatePart(GetCurrentDateTime())); }
 void BuildTallyGrid() {
   SetGridRowCount(G, 1);
   SetGridColumnCount(G, 1);
-  if (ui::GetChecked(W::DoubleLayoutOption)) {
+  if (ui::GetChecked(W::单选框2)) {
     BuildDoubleLayoutGrid();
     LayoutIsSingle = false;
   } else {
@@ -42,41 +42,41 @@ void BuildDoubleLayoutGrid() {
   const char* titles[] = {"钢管根数", "钢管米数", "钢管型号", "钢管根数", "钢管米数"};
   for (int c = 1; c <= 5; ++c) InsertGridColumn(G, titles[c - 1], c);
   SetGridCellData(G, 0, 0, std::string("钢管型号"));
-  for (int i = 1; i <= 27; ++i) {
+  for (int i = 1; i <= kDoubleLastRow; ++i) {
     InsertGridRow(G, ToText(left), i);
     left += kLengthStep;
     SetGridCellData(G, i, 3, ToText(right));
     right += kLengthStep;
   }
-  SetGridCellData(G, 27, 3, std::string("扣件"));
+  SetGridCellData(G, kDoubleLastRow, 3, std::string("扣件"));
   SetGridColumnType(G, 1, kCountType);
   SetGridColumnType(G, 4, kCountType);
   SetGridColumnWidth(G, 1, 90);
   SetGridColumnWidth(G, 2, 120);
   SetGridColumnWidth(G, 5, 150);
   SetGridColumnWidth(G, 4, 90);
-  SetGridCellFlag(G, 1, 2, 27, 3, true);
-  SetGridCellFlag(G, 1, 5, 27, 5, true);
-  SetGridCellAttribute(G, 1, 3, 27, 3, GetGridBackColour(G));
-  SetGridAlignment(G, 1, 1, 27, 5, Alignment::kCentred);
+  SetGridCellFlag(G, 1, 2, kDoubleLastRow, 3, true);
+  SetGridCellFlag(G, 1, 5, kDoubleLastRow, 5, true);
+  SetGridCellAttribute(G, 1, 3, kDoubleLastRow, 3, GetGridBackColour(G));
+  SetGridAlignment(G, 1, 1, kDoubleLastRow, 5, Alignment::kCentred);
   ShowHintBalloon();
 }
 
 void BuildSingleLayoutGrid() {
   double length = kFirstLength;
-  for (int i = 1; i <= 53; ++i) {
+  for (int i = 1; i <= kSingleLastLengthRow; ++i) {
     InsertGridRow(G, ToText(length), i);
     length += kLengthStep;
   }
   InsertGridColumn(G, "钢管根数", 1);
   InsertGridColumn(G, "钢管米数", 2);
-  SetGridCellFlag(G, 1, 2, 53, 2, true);
+  SetGridCellFlag(G, 1, 2, kSingleLastLengthRow, 2, true);
   SetGridColumnType(G, 1, kCountType);
-  SetGridAlignment(G, 1, 1, 53, 2, Alignment::kCentred);
+  SetGridAlignment(G, 1, 1, kSingleLastLengthRow, 2, Alignment::kCentred);
   SetGridCellData(G, 0, 0, std::string("钢管型号"));
-  InsertGridRow(G, "扣件", 54);
+  InsertGridRow(G, "扣件", kSingleFastenerRow);
   SetGridColumnWidth(G, 2, 100);
   SetGridColumnWidth(G, 1, 90);
-  SetGridCellData(G, 54, 2, TodayText());
+  SetGridCellData(G, kSingleDateCell.row, kSingleDateCell.col, TodayText());
   ShowHintBalloon();
 }

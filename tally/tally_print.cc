@@ -11,24 +11,23 @@ using W = TallyWindow;
 
 // The title; and, for a print without a printer, the file's name: the sheet and the unit.
 void SetTallyPrintTitle() {
-  SetGridPrintTitle(W::TallyGrid, TallyPrintTitle(), "微软雅黑", 25, true, Alignment::kCentred);
-  const std::string unit = ui::GetText(W::UnitNameBox);
-  SetGridPrintFileName(W::TallyGrid, "钢管出入库码单" + (unit.empty() ? "" : "-" + unit));
+  SetGridPrintTitle(W::高级表格1, TallyPrintTitle(), "微软雅黑", 25, true, Alignment::kCentred);
+  const std::string unit = ui::GetText(W::编辑框4);
+  SetGridPrintFileName(W::高级表格1, "钢管出入库码单" + (unit.empty() ? "" : "-" + unit));
 }
 
 }  // namespace
 
 std::string TallyPrintTitle() {
-  const DateTime date = GetDatePart(ui::GetDate(W::SheetDatePicker));
-  return "钢管出入库码单（" + ui::GetText(W::UnitNameBox) + ToText(date) + ")";
+  const DateTime date = GetDatePart(ui::GetDate(W::日期框1));
+  return "钢管出入库码单（" + ui::GetText(W::编辑框4) + ToText(date) + ")";
 }
 
-void TallyWindow_OnPrintClick() {
+void PrintTallySheet(bool preview) {
   SetTallyPrintTitle();
-  PrintGrid(W::TallyGrid);
-}
-
-void TallyWindow_OnPrintPreviewClick() {
-  SetTallyPrintTitle();
-  PrintPreviewGrid(W::TallyGrid);
+  if (preview) {
+    PrintPreviewGrid(W::高级表格1);
+  } else {
+    PrintGrid(W::高级表格1);
+  }
 }

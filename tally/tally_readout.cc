@@ -1,19 +1,18 @@
-// Clearing the sheet, the read-out of the filled rows, the calculator and the grid's
-// character echo.
+// The read-out of the filled rows and the grid's key echo.
 #include <string>
 
 #include "common/assets.h"
-#include "common/programs.h"
 #include "common/text.h"
 #include "common/ui/grid_ops.h"
 #include "tally/tally_commands.h"
 #include "tally/tally_compute.h"
+#include "tally/tally_grid_layout.h"
 #include "tally/tally_window.h"
 
 namespace {
 
 using W = TallyWindow;
-constexpr ui::GridRef G = W::TallyGrid;
+constexpr ui::GridRef G = W::高级表格1;
 
 // Appends "<length>米<count>根," for every filled count cell of rows 1..last of the group
 // whose length labels stand in label_col and counts in count_col.
@@ -21,8 +20,7 @@ void ReadOutGroup(int label_col, int count_col, int last) {
   for (int i = 1; i <= last; ++i) {
     const std::string count = ToText(GetGridCellData(G, i, count_col));
     if (count.empty()) continue;
-    ui::AppendEditText(W::ReadOutBox,
-                       ToText(GetGridCellData(G, i, label_col)) + "米" + count + "根,");
+    ui::AppendEditText(W::编辑框3, ToText(GetGridCellData(G, i, label_col)) + "米" + count + "根,");
   }
 }
 
@@ -50,32 +48,21 @@ constexpr bool kVoiceReadout = false;
 
 }  // namespace
 
-// The read-out gives the keyboard to the fastener mirror, which the clerk never sees: what
-// was typed next went nowhere. The first count cell takes the typing of the new sheet.
-void TallyWindow_OnClearDataClick() {
-  BuildTallyGrid();
-  TallyWindow_OnReadOutClick();
-  SetGridCursor(G, 1, 1);
-  ui::SetFocusToUnit(W::TallyGrid);
-}
-
-void TallyWindow_OnReadOutClick() {
+void ReadOutTally() {
   RecomputeTally();
-  ui::SetText(W::ReadOutBox, "");
-  if (ui::GetText(W::FastenerCountBox).empty()) ui::SetFocusToUnit(W::FastenerCountBox);
-  if (ui::GetChecked(W::DoubleLayoutOption)) {
-    ReadOutGroup(0, 1, 27);
-    ReadOutGroup(3, 4, 27);
-  } else if (ui::GetChecked(W::SingleLayoutOption)) {
-    ReadOutGroup(0, 1, 53);
+  ui::SetText(W::编辑框3, "");
+  if (ui::GetText(W::编辑框2).empty()) ui::SetFocusToUnit(W::编辑框2);
+  if (ui::GetChecked(W::单选框2)) {
+    ReadOutGroup(0, 1, kDoubleLastRow);
+    ReadOutGroup(3, 4, kDoubleLastRow);
+  } else if (ui::GetChecked(W::单选框1)) {
+    ReadOutGroup(0, 1, kSingleLastLengthRow);
   }
 }
 
-void TallyWindow_OnCalculatorClick() { RunProgram("C:\\Windows\\System32\\calc.exe", false); }
-
-void TallyWindow_OnGridCharInput(const ui::EventArgs& args) {
+void PlayKeyClip(int code) {
   if (!kVoiceReadout) return;
-  const std::string clip = KeyClipName(args.code);
+  const std::string clip = KeyClipName(code);
   if (clip.empty()) return;
   const auto bytes = FindAsset(clip);
   if (!bytes.empty()) ui::PlaySoundClip(ByteSet(bytes.begin(), bytes.end()));

@@ -8,8 +8,9 @@
 struct TallyRecordsWindow {
   static constexpr const char* kName = "TallyRecordsWindow";
   static constexpr ui::WindowRef self{kName};
-  static constexpr ui::ListViewRef TallyRecordList{kName, "超级列表框1"};
-  static constexpr ui::ButtonRef 按钮1{kName, "按钮1"};  // 清空所有数据
+  static constexpr ui::ListViewRef 超级列表框1{kName,
+                                               "超级列表框1"};  // TallyRecordList: the tallies
+  static constexpr ui::ButtonRef 按钮1{kName, "按钮1"};         // 清空所有数据
   static constexpr ui::MenuItemRef 删除{kName, "删除"};
   static constexpr ui::MenuItemRef 删除本条{kName, "删除本条"};
 };
@@ -17,12 +18,11 @@ struct TallyRecordsWindow {
 // The saved-tally list window's declaration (no caption, 414 x 331).
 const ui::WindowDecl& TallyRecordsWindowDecl();
 
-// The tally window closes: offers to save an unsaved tally, stores the price.
-void TallyWindow_OnDestroy();
+// The closing check behind TallyWindow_OnDestroy: saves the tally on screen when it is not
+// saved yet and the clerk agrees, and stores the handling-fee price for the next start.
+void RunTallyClosingCheck();
 // Appends the tally on screen (grid file, fasteners, metres, layout, unit name).
 void SaveTallyRecord();
-// 打开记录: the saved-tally list, modal.
-void TallyWindow_OnOpenRecordsClick();
 
 void TallyRecordsWindow_OnCreated();
 // Rebuilds the list: one item per record, item k = record k + 1.

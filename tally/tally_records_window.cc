@@ -25,15 +25,15 @@ bool AskYes(const std::string& question) {
 }
 
 void SelectLayoutOption(bool single) {
-  ui::SetChecked(W::SingleLayoutOption, single);
-  ui::SetChecked(W::DoubleLayoutOption, !single);
+  ui::SetChecked(W::单选框1, single);
+  ui::SetChecked(W::单选框2, !single);
 }
 
 ui::WindowDecl MakeTallyRecordsWindowDecl() {
   ui::WindowDecl d;
   d.name = R::kName;
   d.rect = {0, 0, 414, 331};
-  ui::UnitDecl list = ui::Declare(R::TallyRecordList, {0, 0, 400, 232});
+  ui::UnitDecl list = ui::Declare(R::超级列表框1, {0, 0, 400, 232});
   list.Items({"日期", "单位名称", "扣件", "钢管"});
   list.item_widths = {110, 130, 70, 90};
   d.units = {list, ui::Declare(R::按钮1, {136, 244, 128, 36}).Text("清空所有数据")};
@@ -48,9 +48,8 @@ ui::WindowDecl MakeTallyRecordsWindowDecl() {
   d.menu = {menu};
   d.bindings = {
       ui::BindWindow(ui::Event::kCreated, TallyRecordsWindow_OnCreated),
-      ui::Bind(R::TallyRecordList, ui::Event::kItemDoubleClick,
-               TallyRecordsWindow_OnListDoubleClick),
-      ui::Bind(R::TallyRecordList, ui::Event::kItemRightClick, TallyRecordsWindow_OnListRightClick),
+      ui::Bind(R::超级列表框1, ui::Event::kItemDoubleClick, TallyRecordsWindow_OnListDoubleClick),
+      ui::Bind(R::超级列表框1, ui::Event::kItemRightClick, TallyRecordsWindow_OnListRightClick),
       ui::Bind(R::删除本条, ui::Event::kClick, TallyRecordsWindow_OnMenuDeleteEntry),
       ui::Bind(R::按钮1, ui::Event::kClick, TallyRecordsWindow_OnClearAllClick),
   };
@@ -69,8 +68,8 @@ ByteSet GridBytes() {
 // were read, or an earlier reload's left behind.
 void LoadGridFile(const ByteSet& bytes) {
   const std::string folder = GetSpecialFolder(11);
-  if (!folder.empty()) WriteBinaryToFile(folder + "2.tmp", bytes);
-  if (ImportGrid(&ui::Grid(W::TallyGrid), bytes)) ui::GridTouched(W::TallyGrid);
+  if (!folder.empty()) (void)WriteBinaryToFile(folder + "2.tmp", bytes);  // a copy, never read
+  if (ImportGrid(&ui::Grid(W::高级表格1), bytes)) ui::GridTouched(W::高级表格1);
 }
 
 }  // namespace
@@ -80,33 +79,31 @@ const ui::WindowDecl& TallyRecordsWindowDecl() {
   return decl;
 }
 
-void TallyWindow_OnOpenRecordsClick() { ui::LoadWindow(TallyRecordsWindowDecl(), true); }
-
 void TallyRecordsWindow_OnCreated() { FillTallyRecordList(); }
 
 void FillTallyRecordList() {
-  ui::ClearListView(R::TallyRecordList);
+  ui::ClearListView(R::超级列表框1);
   const int n = GetRecordCount();
   for (int i = 1; i <= n; ++i) {
-    GoToRecord(i);
-    ui::InsertListViewItem(R::TallyRecordList);
-    ui::SetListViewItemText(R::TallyRecordList, i - 1, 0, ToText(Field(kTallyDate)));
-    ui::SetListViewItemText(R::TallyRecordList, i - 1, 1, ToText(Field(kTallyUnitName)));
-    ui::SetListViewItemText(R::TallyRecordList, i - 1, 2, ToText(Field(kTallyFasteners)));
-    ui::SetListViewItemText(R::TallyRecordList, i - 1, 3, ToText(Field(kTallyMetres)));
+    (void)GoToRecord(i);  // within the count
+    ui::InsertListViewItem(R::超级列表框1);
+    ui::SetListViewItemText(R::超级列表框1, i - 1, 0, ToText(Field(kTallyDate)));
+    ui::SetListViewItemText(R::超级列表框1, i - 1, 1, ToText(Field(kTallyUnitName)));
+    ui::SetListViewItemText(R::超级列表框1, i - 1, 2, ToText(Field(kTallyFasteners)));
+    ui::SetListViewItemText(R::超级列表框1, i - 1, 3, ToText(Field(kTallyMetres)));
   }
 }
 
 void TallyRecordsWindow_OnListDoubleClick() {
-  const int k = ui::GetListViewSelected(R::TallyRecordList);
+  const int k = ui::GetListViewSelected(R::超级列表框1);
   if (k == -1) return;
-  GoToRecord(k + 1);
+  (void)GoToRecord(k + 1);  // item k is record k + 1
   const ByteSet bytes = GridBytes();
   const Value single = Field(kTallySingleLayout);
   LayoutIsSingle = std::get_if<bool>(&single) && std::get<bool>(single);
-  SetGridRowCount(W::TallyGrid, 1);
-  SetGridColumnCount(W::TallyGrid, 1);
-  ui::SetText(W::UnitNameBox, ToText(Field(kTallyUnitName)));
+  SetGridRowCount(W::高级表格1, 1);
+  SetGridColumnCount(W::高级表格1, 1);
+  ui::SetText(W::编辑框4, ToText(Field(kTallyUnitName)));
   SelectLayoutOption(LayoutIsSingle);
   LoadGridFile(bytes);
   RecomputeTally();
@@ -115,16 +112,17 @@ void TallyRecordsWindow_OnListDoubleClick() {
 void TallyRecordsWindow_OnListRightClick() { ui::PopupMenu(R::self, R::删除.name); }
 
 void TallyRecordsWindow_OnMenuDeleteEntry() {
-  const int k = ui::GetListViewSelected(R::TallyRecordList);
+  const int k = ui::GetListViewSelected(R::超级列表框1);
   if (k == -1 || !AskYes("是否要删除这条记录！")) return;
-  GoToRecord(k + 1);
-  DeleteRecord();
-  PurgeDeletedRecords();
+  (void)GoToRecord(k + 1);  // item k is record k + 1
+  // Nothing is said of a delete that fails: the list, filled again, shows what is stored.
+  (void)DeleteRecord();
+  (void)PurgeDeletedRecords();
   FillTallyRecordList();
 }
 
 void TallyRecordsWindow_OnClearAllClick() {
   if (!AskYes("你确定要清空所有数据！")) return;
-  ClearTable();
+  (void)ClearTable();  // as a delete: the list shows what is stored
   FillTallyRecordList();
 }

@@ -3,6 +3,7 @@
 #include "common/table/template_fields.h"
 #include "tally/tally_commands.h"
 #include "tally/tally_compute.h"
+#include "tally/tally_grid_layout.h"
 #include "tally/tally_records.h"
 #include "tally/tally_window.h"
 
@@ -24,11 +25,11 @@ ui::Font Bold(int height) {
 std::vector<ui::UnitDecl> ResultLabels() {
   const char* panel = W::分组框1.name;
   return {
-      Declare(W::TotalMetresLabel, {16, 8, 248, 32}).WithFont(Bold(21)).In(panel),
-      Declare(W::SixMetreLabel, {8, 56, 256, 32}).WithFont(Bold(12)).In(panel),
-      Declare(W::OddLengthLabel, {8, 104, 256, 32}).WithFont(Bold(12)).In(panel),
-      Declare(W::TonnageLabel, {8, 160, 256, 32}).WithFont(Bold(12)).In(panel),
-      Declare(W::HandlingFeeLabel, {8, 216, 248, 32}).WithFont(Bold(12)).In(panel),
+      Declare(W::标签1, {16, 8, 248, 32}).WithFont(Bold(21)).In(panel),
+      Declare(W::标签2, {8, 56, 256, 32}).WithFont(Bold(12)).In(panel),
+      Declare(W::标签3, {8, 104, 256, 32}).WithFont(Bold(12)).In(panel),
+      Declare(W::标签4, {8, 160, 256, 32}).WithFont(Bold(12)).In(panel),
+      Declare(W::标签5, {8, 216, 248, 32}).WithFont(Bold(12)).In(panel),
   };
 }
 
@@ -37,11 +38,11 @@ std::vector<ui::UnitDecl> SheetFields() {
   const char* panel = W::分组框1.name;
   return {
       Declare(W::标签6, {16, 264, 88, 24}).Text("搬运费每吨/元").In(panel),
-      Declare(W::HandlingFeeBox, {112, 264, 40, 24}).Mode(ui::InputMode::kInteger).In(panel),
+      Declare(W::编辑框1, {112, 264, 40, 24}).Mode(ui::InputMode::kInteger).In(panel),
       Declare(W::标签7, {16, 304, 46, 24}).Text("日   期").In(panel),
-      Declare(W::SheetDatePicker, {94, 306, 112, 24}).In(panel),
+      Declare(W::日期框1, {94, 306, 112, 24}).In(panel),
       Declare(W::标签11, {16, 336, 70, 24}).Text("单位名称").In(panel),
-      Declare(W::UnitNameBox, {88, 336, 134, 24})
+      Declare(W::编辑框4, {88, 336, 134, 24})
           .In(panel)
           .TextBytes(TemplateTextWidth(kTallyTableFile, kTallyUnitName.name)),
   };
@@ -63,16 +64,13 @@ std::vector<ui::UnitDecl> CommandButtons() {
 std::vector<ui::UnitDecl> HiddenUnits() {
   const char* panel = W::分组框1.name;
   return {
-      Declare(W::FastenerCountBox, {-384, 504, 56, 24})
-          .Mode(ui::InputMode::kInteger)
-          .In(panel)
-          .Hidden(),
-      Declare(W::SingleLayoutOption, {38, 528, 96, 32}).Text("单排显示").In(panel).Hidden(),
-      Declare(W::DoubleLayoutOption, {158, 528, 80, 32}).Text("双排显示").In(panel).Hidden(),
+      Declare(W::编辑框2, {-384, 504, 56, 24}).Mode(ui::InputMode::kInteger).In(panel).Hidden(),
+      Declare(W::单选框1, {38, 528, 96, 32}).Text("单排显示").In(panel).Hidden(),
+      Declare(W::单选框2, {158, 528, 80, 32}).Text("双排显示").In(panel).Hidden(),
       Declare(W::按钮8, {166, 378, 72, 44}).Text("帮助").In(panel).Hidden(),
       Declare(W::按钮1, {29, 378, 137, 44}).Text("语音报数").In(panel).Hidden(),
-      Declare(W::ReadOutBox, {1056, 696, 152, 40}).Hidden(),
-      Declare(W::HintBalloon, {0, 0, 0, 0}),
+      Declare(W::编辑框3, {1056, 696, 152, 40}).Hidden(),
+      Declare(W::气球提示框1, {0, 0, 0, 0}),
       Declare(W::组合框1, {88, 560, 150, 24}).In(panel).Hidden(),
       Declare(W::标签10, {16, 564, 70, 24}).Text("选择语言库").In(panel).Hidden(),
       Declare(W::滑块条1, {88, 600, 150, 24}).In(panel).Hidden(),
@@ -88,11 +86,11 @@ std::vector<ui::Binding> Bindings() {
       ui::BindWindow(ui::Event::kDestroying, TallyWindow_OnDestroy),
       ui::BindWindow(ui::Event::kResized, TallyWindow_OnResized),
       ui::BindWindow(ui::Event::kMouseDown, TallyWindow_OnRightMouseDown),
-      ui::Bind(W::TallyGrid, ui::Event::kGridCellChanged, RecomputeTally),
-      ui::Bind(W::TallyGrid, ui::Event::kGridChar, TallyWindow_OnGridCharInput),
-      ui::Bind(W::TallyGrid, ui::Event::kGridKey, Ignore),
-      ui::Bind(W::TallyGrid, ui::Event::kGridRightUp, TallyWindow_OnGridRightMouseUp),
-      ui::Bind(W::FastenerCountBox, ui::Event::kChanged, TallyWindow_OnFastenerCountChanged),
+      ui::Bind(W::高级表格1, ui::Event::kGridCellChanged, RecomputeTally),
+      ui::Bind(W::高级表格1, ui::Event::kGridChar, TallyWindow_OnGridCharInput),
+      ui::Bind(W::高级表格1, ui::Event::kGridKey, Ignore),
+      ui::Bind(W::高级表格1, ui::Event::kGridRightUp, TallyWindow_OnGridRightMouseUp),
+      ui::Bind(W::编辑框2, ui::Event::kChanged, TallyWindow_OnFastenerCountChanged),
       ui::Bind(W::按钮7, ui::Event::kClick, TallyWindow_OnComputeClick),
       ui::Bind(W::按钮5, ui::Event::kClick, TallyWindow_OnCalculatorClick),
       ui::Bind(W::按钮6, ui::Event::kClick, TallyWindow_OnPrintPreviewClick),
@@ -101,8 +99,8 @@ std::vector<ui::Binding> Bindings() {
       ui::Bind(W::按钮3, ui::Event::kClick, TallyWindow_OnPrintClick),
       ui::Bind(W::按钮8, ui::Event::kClick, TallyWindow_OnHelpClick),
       ui::Bind(W::按钮1, ui::Event::kClick, TallyWindow_OnReadOutClick),
-      ui::Bind(W::SingleLayoutOption, ui::Event::kClick, TallyWindow_OnSingleLayoutClick),
-      ui::Bind(W::DoubleLayoutOption, ui::Event::kClick, TallyWindow_OnDoubleLayoutClick),
+      ui::Bind(W::单选框1, ui::Event::kClick, TallyWindow_OnSingleLayoutClick),
+      ui::Bind(W::单选框2, ui::Event::kClick, TallyWindow_OnDoubleLayoutClick),
       ui::Bind(W::组合框1, ui::Event::kSelectionChanged, Ignore),
       ui::Bind(W::滑块条1, ui::Event::kChanged, Ignore),
       ui::Bind(W::滑块条2, ui::Event::kChanged, Ignore),
@@ -117,9 +115,11 @@ ui::WindowDecl MakeTallyWindowDecl() {
   d.icon = "icon_tallybench.jpg";
   d.hidden = true;
   // The single layout's date cell is what a saved tally keeps as its 日期.
-  d.units = {Declare(W::TallyGrid, {32, 8, 592, 704})
-                 .CellTextBytes(54, 2, 54, 2, TemplateTextWidth(kTallyTableFile, kTallyDate.name)),
-             Declare(W::分组框1, {658, -2, 272, 706})};
+  d.units = {
+      Declare(W::高级表格1, {32, 8, 592, 704})
+          .CellTextBytes(kSingleDateCell.row, kSingleDateCell.col, kSingleDateCell.row,
+                         kSingleDateCell.col, TemplateTextWidth(kTallyTableFile, kTallyDate.name)),
+      Declare(W::分组框1, {658, -2, 272, 706})};
   for (auto part : {ResultLabels(), SheetFields(), CommandButtons(), HiddenUnits()}) {
     d.units.insert(d.units.end(), part.begin(), part.end());
   }

@@ -9,8 +9,8 @@ class GridModel;
 
 // Appends the grid's save file to out (version 6). The file is padded with zero bytes to the
 // least length a reader accepts (540), so that even an empty grid reads back.
-bool ExportGrid(const GridModel& grid, ByteSet* out);
+[[nodiscard]] bool ExportGrid(const GridModel& grid, ByteSet* out);
 // Loads a save file into the grid in place of its content. The whole file is checked first:
 // on false the grid is as it was. Files of versions 1 to 4 leave the grid's print title and
 // page options as they were.
-bool ImportGrid(GridModel* grid, const ByteSet& bytes);
+[[nodiscard]] bool ImportGrid(GridModel* grid, const ByteSet& bytes);

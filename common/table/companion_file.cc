@@ -84,7 +84,7 @@ bool CompanionFile::LockHeader() {
 }
 
 void CompanionFile::UnlockHeader() {
-  if (--lock_depth_ == 0 && writable_) file_->Unlock(kWordsOffset, kWordsSize);
+  if (--lock_depth_ == 0 && writable_) (void)file_->Unlock(kWordsOffset, kWordsSize);
 }
 
 bool CompanionFile::ReadHeaderWords() {

@@ -15,7 +15,7 @@ class RangeLock {
         len_(len),
         held_(len == 0 || file->Lock(offset, len, table_format::kLockWaitMs)) {}
   ~RangeLock() {
-    if (held_ && len_ != 0) file_->Unlock(offset_, len_);
+    if (held_ && len_ != 0) (void)file_->Unlock(offset_, len_);  // closing the file lets go too
   }
   RangeLock(const RangeLock&) = delete;
   RangeLock& operator=(const RangeLock&) = delete;

@@ -96,7 +96,7 @@ bool ReadFieldChecked(const FieldKey& field, Value* out) {
 
 Value ReadField(const FieldKey& field) {
   Value v;
-  ReadFieldChecked(field, &v);
+  (void)ReadFieldChecked(field, &v);  // v stays the zero value on failure
   return v;
 }
 

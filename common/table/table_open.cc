@@ -90,7 +90,8 @@ std::unique_ptr<TableFile> TableFile::Open(const std::string& path, Durability d
   // A record marked deleted in a kept table is a delete cut off before its purge (the programs
   // always purge right after a delete): the purge is made now. Left in place, the record would
   // read as live and then vanish, with whatever was stored into it since, at the next purge.
-  if (t->writable_ && t->durable_ && t->HasDeletedRecords()) t->Purge();
+  // One that fails is tried again at the next open.
+  if (t->writable_ && t->durable_ && t->HasDeletedRecords()) (void)t->Purge();
   t->position = 0;
   return t;
 }
@@ -167,7 +168,7 @@ TableStatus TableFile::Repair(int64_t size) {
     if (writable_) wrote = file_->WriteAt(tf::kCountOffset, head_.data() + tf::kCountOffset, 4);
   }
   if (writable_ && size > end) wrote = file_->Truncate(static_cast<uint64_t>(end)) || wrote;
-  if (wrote) Sync();
+  if (wrote) (void)Sync();  // a repair not on the disk yet is made again at the next open
   return TableStatus::kOk;
 }
 

@@ -418,7 +418,8 @@ TableStatus TableFile::Clear() {
   if (st != TableStatus::kOk) return UndoCount(count, next);
   ForgetWindow();
   position = 0;
-  if (file_->Truncate(static_cast<uint64_t>(data_start_))) Sync();
+  // The count is durable: records past it are never read, cut or not.
+  if (file_->Truncate(static_cast<uint64_t>(data_start_))) (void)Sync();
   if (companion_) companion_->Reset();
   return TableStatus::kOk;
 }

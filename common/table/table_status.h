@@ -3,7 +3,7 @@
 
 namespace table_internal {
 
-enum class TableStatus {
+enum class [[nodiscard]] TableStatus {
   kOk = 0,
   kNoTable = 1,
   kNoRecord = 2,

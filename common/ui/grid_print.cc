@@ -60,7 +60,9 @@ bool Print(ui::GridRef g, bool preview) {
   std::string file;
   const PrintOutcome result =
       ui::internal::TheBackend().PrintGrid(*u, preview, [&] { return file = NewPrintFile(name); });
-  if (result != PrintOutcome::kPrintedToFile && !file.empty()) DeleteDiskFile(file);
+  if (result != PrintOutcome::kPrintedToFile && !file.empty()) {
+    (void)DeleteDiskFile(file);  // at worst an unused file stays
+  }
   switch (result) {
     case PrintOutcome::kDone:
       return true;

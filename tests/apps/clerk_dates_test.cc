@@ -91,7 +91,7 @@ TEST_F(ClerkDates, EveryDateBoxTakesDatesTypedOneAfterAnother) {
        [] { QTest::mouseClick(Widget(ContractWindow::按钮1), Qt::LeftButton); }},
       {SettlementWindowDecl(), SettlementWindow::日期框1, [] {}},
       {SettlementWindowDecl(), SettlementWindow::日期框2, [] {}},
-      {TallyWindowDecl(), TallyWindow::SheetDatePicker, [] {}},
+      {TallyWindowDecl(), TallyWindow::日期框1, [] {}},
   };
   for (const auto& b : boxes) {
     SCOPED_TRACE(b.box.name + std::string(" of ") + b.box.window);

@@ -36,24 +36,24 @@ using qtapp::ClerkInput;
 TEST_F(ClerkInput, TallyCountsGoInRowByRow) {
   using T = TallyWindow;
   OpenActive(TallyWindowDecl());
-  ASSERT_TRUE(ui::GetChecked(T::DoubleLayoutOption));
-  auto* grid = Widget<ui::Kind::kGrid, QTableView>(T::TallyGrid);
+  ASSERT_TRUE(ui::GetChecked(T::单选框2));
+  auto* grid = Widget<ui::Kind::kGrid, QTableView>(T::高级表格1);
   ClickCell(grid, 1, 1);
   TypeCounts({"5", "7"});
-  EXPECT_EQ(GetGridCellData(T::TallyGrid, 1, 1), "5");
-  EXPECT_EQ(GetGridCellData(T::TallyGrid, 2, 1), "7");
-  EXPECT_EQ(GetGridCellData(T::TallyGrid, 1, 2), "4");  // 5 × 0.8 m
-  EXPECT_EQ(GetGridCursorRow(T::TallyGrid), 3);
+  EXPECT_EQ(GetGridCellData(T::高级表格1, 1, 1), "5");
+  EXPECT_EQ(GetGridCellData(T::高级表格1, 2, 1), "7");
+  EXPECT_EQ(GetGridCellData(T::高级表格1, 1, 2), "4");  // 5 × 0.8 m
+  EXPECT_EQ(GetGridCursorRow(T::高级表格1), 3);
   ClickCell(grid, 27, 1);
   TypeKeys("２");  // an input method's full-width digit
   Press(Qt::Key_Return);
-  EXPECT_EQ(GetGridCellData(T::TallyGrid, 27, 1), "2");
-  EXPECT_EQ(GetGridCursorRow(T::TallyGrid), 1);
-  EXPECT_EQ(GetGridCursorColumn(T::TallyGrid), 4);
+  EXPECT_EQ(GetGridCellData(T::高级表格1, 27, 1), "2");
+  EXPECT_EQ(GetGridCursorRow(T::高级表格1), 1);
+  EXPECT_EQ(GetGridCursorColumn(T::高级表格1), 4);
   EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 4));
   TypeKeys("3");
   Press(Qt::Key_Return);
-  EXPECT_EQ(GetGridCellData(T::TallyGrid, 1, 4), "3");  // the 3.5 m class
+  EXPECT_EQ(GetGridCellData(T::高级表格1, 1, 4), "3");  // the 3.5 m class
 }
 
 // Counts typed as soon as tallybench shows, before any click, go into the first count cell,
@@ -61,12 +61,12 @@ TEST_F(ClerkInput, TallyCountsGoInRowByRow) {
 TEST_F(ClerkInput, TallyCountsTypedBeforeAnyClickAreKept) {
   using T = TallyWindow;
   OpenActive(TallyWindowDecl());
-  auto* grid = Widget<ui::Kind::kGrid, QTableView>(T::TallyGrid);
+  auto* grid = Widget<ui::Kind::kGrid, QTableView>(T::高级表格1);
   ASSERT_TRUE(grid->hasFocus());
   TypeCounts({"5", "7"});
-  EXPECT_EQ(GetGridCellData(T::TallyGrid, 1, 1), "5");
-  EXPECT_EQ(GetGridCellData(T::TallyGrid, 2, 1), "7");
-  EXPECT_EQ(GetGridCellData(T::TallyGrid, 1, 0), "0.8");
+  EXPECT_EQ(GetGridCellData(T::高级表格1, 1, 1), "5");
+  EXPECT_EQ(GetGridCellData(T::高级表格1, 2, 1), "7");
+  EXPECT_EQ(GetGridCellData(T::高级表格1, 1, 0), "0.8");
 }
 
 // 12.5 typed into the handling fee keeps 12 (not 125), the fee of 600 m is that of 12 yuan a
@@ -74,15 +74,15 @@ TEST_F(ClerkInput, TallyCountsTypedBeforeAnyClickAreKept) {
 TEST_F(ClerkInput, TheHandlingFeeBoxSaysWhatItRefuses) {
   using T = TallyWindow;
   OpenActive(TallyWindowDecl());
-  auto* fee = Widget<ui::Kind::kEdit, QLineEdit>(T::HandlingFeeBox);
+  auto* fee = Widget<ui::Kind::kEdit, QLineEdit>(T::编辑框1);
   ClickWidget(fee);
   fee->clear();
   TypeKeys("12.5");
-  EXPECT_EQ(ui::GetText(T::HandlingFeeBox), "12");
+  EXPECT_EQ(ui::GetText(T::编辑框1), "12");
   EXPECT_EQ(fee->text(), QString("12"));
-  ClickCell(Widget<ui::Kind::kGrid, QTableView>(T::TallyGrid), 26, 4);  // the 6 m class
+  ClickCell(Widget<ui::Kind::kGrid, QTableView>(T::高级表格1), 26, 4);  // the 6 m class
   TypeCounts({"100"});
-  EXPECT_EQ(ui::GetText(T::HandlingFeeLabel), "搬运费27.7元");  // 600 / 260 t × 12
+  EXPECT_EQ(ui::GetText(T::标签5), "搬运费27.7元");  // 600 / 260 t × 12
   auto* balloon = fee->findChild<qtp::BalloonTip*>();
   ASSERT_NE(balloon, nullptr);
   EXPECT_TRUE(balloon->isVisible());

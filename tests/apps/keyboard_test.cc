@@ -250,7 +250,7 @@ TEST_F(Keyboard, EscClosesAWorkingWindowAsItsCloseBoxDoes) {
   EXPECT_EQ(dockets, ReadFileToBinary(RunPath("出租数据.rdb")));
   ASSERT_TRUE(OpenTable(RunPath("出租数据.rdb"), "核对"));
   EXPECT_EQ(GetRecordCount(), 5) << "the month's four dockets and the one entered";
-  CloseTable("核对");
+  EXPECT_TRUE(CloseTable("核对"));
 
   for (const ui::WindowDecl* decl :
        {&ContractPickWindowDecl(), &SettlementWindowDecl(), &HelpWindowDecl()}) {
@@ -317,8 +317,8 @@ TEST_F(Keyboard, TheFocusedPictureButtonShowsAndReturnPressesIt) {
 // Return in the password box logs in (the main window shows); a wrong password is refused
 // as the login area refuses it.
 TEST_F(Keyboard, ReturnInTheLoginLogsIn) {
-  WriteIniItem(SettingsFilePath(), "用户设置", "使用密码", "是");
-  WriteIniItem(SettingsFilePath(), "用户设置", "密码", "yard");
+  ASSERT_TRUE(WriteIniItem(SettingsFilePath(), "用户设置", "使用密码", "是"));
+  ASSERT_TRUE(WriteIniItem(SettingsFilePath(), "用户设置", "密码", "yard"));
   ui::WindowDecl main = MainWindow::Decl();
   main.bindings.clear();
   Open(main);

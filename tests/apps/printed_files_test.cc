@@ -103,7 +103,7 @@ TEST_F(PrintedFiles, TwoCustomersStatementsAreTwoFiles) {
 // unit or the contract.
 TEST_F(PrintedFiles, TallySheetsAndReconciliationListsAreNamedAfterWhatTheyAre) {
   OpenActive(TallyWindowDecl());
-  ui::SetText(TallyWindow::UnitNameBox, "北区");
+  ui::SetText(TallyWindow::编辑框4, "北区");
   for (const char* file : {"钢管出入库码单-北区-2026年12月12日14时30分.pdf",
                            "钢管出入库码单-北区-2026年12月12日14时30分(2).pdf"}) {
     platform_.messages.clear();

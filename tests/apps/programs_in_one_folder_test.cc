@@ -228,7 +228,7 @@ TEST_F(ProgramsInOneFolder, BothWritingTheSettingsKeepEachOthersItems) {
     int seen = -1, failures = 0;
     for (int k = 0; k < kRounds; ++k) {
       failures += !Tallybench([k](ScriptedPlatform& s) {
-        s.Type(TallyWindow::HandlingFeeBox, std::to_string(k)).Close(TallyWindow::self);
+        s.Type(TallyWindow::编辑框1, std::to_string(k)).Close(TallyWindow::self);
       });
       const int name = counter("用户设置", "用户名", std::string("张").size());
       if (name < seen)

@@ -106,9 +106,9 @@ class QtAppTest : public ::testing::Test {
       EXPECT_TRUE(AppendRecord({double(d.number), d.date, d.out, d.pipe, d.fasteners, d.jacks,
                                 d.beams, d.screws, d.remark}));
     }
-    CloseTable("构造");
+    EXPECT_TRUE(CloseTable("构造"));
     ByteSet bytes = ReadFileToBinary(path);
-    DeleteDiskFile(path);
+    EXPECT_TRUE(DeleteDiskFile(path));
     return bytes;
   }
   // Appends a contract to the contract table.

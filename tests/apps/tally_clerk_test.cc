@@ -21,7 +21,7 @@ class TallyClerk : public ClerkInput {
   void SetUp() override {
     ClerkInput::SetUp();
     OpenActive(TallyWindowDecl());
-    grid_ = Widget<ui::Kind::kGrid, QTableView>(T::TallyGrid);
+    grid_ = Widget<ui::Kind::kGrid, QTableView>(T::高级表格1);
     ASSERT_NE(grid_, nullptr);
   }
   static qtp::BalloonTip* Hint() { return WidgetOf(T::self)->findChild<qtp::BalloonTip*>(); }
@@ -47,10 +47,10 @@ class TallyClerk : public ClerkInput {
   }
   // The unit name typed into its box first, as a clerk fills in the sheet.
   static void TypeUnitName(const QString& name) {
-    ui::SetText(T::UnitNameBox, "");
-    qtest::ClickWidget(Widget(T::UnitNameBox));
+    ui::SetText(T::编辑框4, "");
+    qtest::ClickWidget(Widget(T::编辑框4));
     qtest::CommitText(name);
-    ASSERT_EQ(ui::GetText(T::UnitNameBox), name.toStdString());
+    ASSERT_EQ(ui::GetText(T::编辑框4), name.toStdString());
   }
 
   QTableView* grid_ = nullptr;
@@ -71,11 +71,11 @@ TEST_F(TallyClerk, AClickOnTheHintGoesToTheCountCellUnderIt) {
   ClickOnScreen(at);
   EXPECT_FALSE(hint->isVisible());
   EXPECT_TRUE(grid_->hasFocus());
-  EXPECT_EQ(GetGridCursorRow(T::TallyGrid), row);
-  EXPECT_EQ(GetGridCursorColumn(T::TallyGrid), 1);
+  EXPECT_EQ(GetGridCursorRow(T::高级表格1), row);
+  EXPECT_EQ(GetGridCursorColumn(T::高级表格1), 1);
   TypeCounts({"3"});
-  EXPECT_EQ(GetGridCellData(T::TallyGrid, row, 1), "3");
-  EXPECT_EQ(ui::GetText(T::UnitNameBox), "北区");
+  EXPECT_EQ(GetGridCellData(T::高级表格1, row, 1), "3");
+  EXPECT_EQ(ui::GetText(T::编辑框4), "北区");
 }
 
 // After 清空数据 the first count cell is current and has the keyboard: the digits typed at once
@@ -83,24 +83,24 @@ TEST_F(TallyClerk, AClickOnTheHintGoesToTheCountCellUnderIt) {
 TEST_F(TallyClerk, CountsTypedRightAfterClearingTheSheetAreKept) {
   for (bool single : {false, true}) {
     SCOPED_TRACE(single ? "single layout" : "double layout");
-    ui::SetChecked(T::SingleLayoutOption, single);
-    ui::SetChecked(T::DoubleLayoutOption, !single);
+    ui::SetChecked(T::单选框1, single);
+    ui::SetChecked(T::单选框2, !single);
     qtest::ClickCell(grid_, 5, 1);
     TypeCounts({"9"});
     TypeUnitName("北区");
     QTest::mouseClick(Widget(T::按钮2), Qt::LeftButton);  // 清空数据
     Settle();
-    EXPECT_EQ(GetGridRowCount(T::TallyGrid), single ? 55 : 28);
-    EXPECT_EQ(GetGridCellData(T::TallyGrid, 5, 1), "");
-    EXPECT_EQ(GetGridCursorRow(T::TallyGrid), 1);
-    EXPECT_EQ(GetGridCursorColumn(T::TallyGrid), 1);
+    EXPECT_EQ(GetGridRowCount(T::高级表格1), single ? 55 : 28);
+    EXPECT_EQ(GetGridCellData(T::高级表格1, 5, 1), "");
+    EXPECT_EQ(GetGridCursorRow(T::高级表格1), 1);
+    EXPECT_EQ(GetGridCursorColumn(T::高级表格1), 1);
     EXPECT_TRUE(grid_->hasFocus());
     EXPECT_EQ(grid_->currentIndex(), grid_->model()->index(1, 1));
     TypeCounts({"12", "4"});
-    EXPECT_EQ(GetGridCellData(T::TallyGrid, 1, 1), "12");
-    EXPECT_EQ(GetGridCellData(T::TallyGrid, 2, 1), "4");
-    EXPECT_EQ(ui::GetText(T::UnitNameBox), "北区");
-    EXPECT_EQ(ui::GetText(T::TotalMetresLabel), "钢管总米数 13.2米");  // 12 × 0.8 + 4 × 0.9
+    EXPECT_EQ(GetGridCellData(T::高级表格1, 1, 1), "12");
+    EXPECT_EQ(GetGridCellData(T::高级表格1, 2, 1), "4");
+    EXPECT_EQ(ui::GetText(T::编辑框4), "北区");
+    EXPECT_EQ(ui::GetText(T::标签1), "钢管总米数 13.2米");  // 12 × 0.8 + 4 × 0.9
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(TallyClerk, CountsTypedRightAfterClearingTheSheetAreKept) {
 // in a smaller type where the declared one has no room (the total of 342,935 six-metre pipes
 // and four of 0.8 m), and in the declared type again once the figure is short.
 TEST_F(TallyClerk, TheResultLabelsShowTheirFiguresWhole) {
-  auto* total = Widget<ui::Kind::kLabel, QLabel>(T::TotalMetresLabel);
+  auto* total = Widget<ui::Kind::kLabel, QLabel>(T::标签1);
   ASSERT_NE(total, nullptr);
   const int declared = total->font().pixelSize();
   // Whether the label's text shows whole on one line of the label, in the type it is shown in.
@@ -133,14 +133,13 @@ TEST_F(TallyClerk, TheResultLabelsShowTheirFiguresWhole) {
     SCOPED_TRACE(c.shown);
     qtest::ClickCell(grid_, c.row, c.col);
     TypeCounts({c.count});
-    EXPECT_EQ(ui::GetText(T::TotalMetresLabel), c.shown);
+    EXPECT_EQ(ui::GetText(T::标签1), c.shown);
     EXPECT_EQ(total->text().toStdString(), c.shown);
     EXPECT_TRUE(whole(total));
     if (c.type != kEither) {
       EXPECT_EQ(total->font().pixelSize() < declared, c.type == kSmaller);
     }
-    for (ui::LabelRef other : {T::SixMetreLabel, T::OddLengthLabel, T::TonnageLabel,
-                               T::HandlingFeeLabel}) {
+    for (ui::LabelRef other : {T::标签2, T::标签3, T::标签4, T::标签5}) {
       EXPECT_TRUE(whole(Widget<ui::Kind::kLabel, QLabel>(other))) << other.name;
     }
   }

@@ -119,7 +119,7 @@ TEST_F(TallybenchOnQt, ARightPressOnAUnitIsNotTheWindows) {
   auto* panel = static_cast<QWidget*>(ui::FindUnit(W::分组框1)->realisation);
   ASSERT_EQ(panel->childAt(250, 690), nullptr);
   EXPECT_TRUE(PressAndCloseHelp(panel, QPoint(250, 690), Qt::RightButton).open);
-  auto* label = static_cast<QWidget*>(ui::FindUnit(W::TotalMetresLabel)->realisation);
+  auto* label = static_cast<QWidget*>(ui::FindUnit(W::标签1)->realisation);
   EXPECT_FALSE(PressAndCloseHelp(label, QPoint(4, 4), Qt::RightButton).open);
   EXPECT_EQ(ui::FindWindow(H::self), nullptr);
 }

@@ -358,14 +358,14 @@ class TallyRender : public WindowsRender {
     Open(TallyWindowDecl());
     ui::SetWindowVisible(T::self, true);
     // The layout options are hidden: the layout is chosen as the stored setting would.
-    ui::SetChecked(single ? T::SingleLayoutOption : T::DoubleLayoutOption, true);
+    ui::SetChecked(single ? T::单选框1 : T::单选框2, true);
     BuildTallyGrid();
-    ui::SetText(T::UnitNameBox, "城南实验小学");
-    ui::SetText(T::HandlingFeeBox, "25");
+    ui::SetText(T::编辑框4, "城南实验小学");
+    ui::SetText(T::编辑框1, "25");
     const int count_col = single ? 1 : 4;
-    for (int row : {3, 8, 15, 22}) ui::user::GridEdit(U(T::TallyGrid), row, 1, "12");
-    ui::user::GridEdit(U(T::TallyGrid), 20, count_col, "36");
-    ui::user::GridEdit(U(T::TallyGrid), single ? 54 : 27, single ? 1 : 4, "480");
+    for (int row : {3, 8, 15, 22}) ui::user::GridEdit(U(T::高级表格1), row, 1, "12");
+    ui::user::GridEdit(U(T::高级表格1), 20, count_col, "36");
+    ui::user::GridEdit(U(T::高级表格1), single ? 54 : 27, single ? 1 : 4, "480");
     ui::user::Click(U(T::按钮7));
     Settle();
   }
@@ -376,22 +376,22 @@ class TallyRender : public WindowsRender {
 TEST_F(TallyRender, DoubleLayoutWithItsPrintedSheet) {
   OpenTally(false);
   const QImage image = Shoot(TallyWindowDecl(), "tally_double.png");
-  EXPECT_GT(DarkIn(image, T::TallyGrid), 500);
-  SetGridPrintTitle(T::TallyGrid, TallyPrintTitle(), "微软雅黑", 25, true, Alignment::kCentred);
-  const QImage page = PrintFirstPage(T::TallyGrid, "tally_sheet_page1.png");
+  EXPECT_GT(DarkIn(image, T::高级表格1), 500);
+  SetGridPrintTitle(T::高级表格1, TallyPrintTitle(), "微软雅黑", 25, true, Alignment::kCentred);
+  const QImage page = PrintFirstPage(T::高级表格1, "tally_sheet_page1.png");
   EXPECT_GT(DarkPixels(page, 100, 0, 594, 160), 100) << "the title";
 }
 
 TEST_F(TallyRender, SingleLayoutRecordsAndHelp) {
   OpenTally(true);
   const QImage image = Shoot(TallyWindowDecl(), "tally_single.png");
-  EXPECT_GT(DarkIn(image, T::TallyGrid), 500);
+  EXPECT_GT(DarkIn(image, T::高级表格1), 500);
   SaveTallyRecord();
-  ui::SetText(T::UnitNameBox, "滨江路桥梁加固工程");
+  ui::SetText(T::编辑框4, "滨江路桥梁加固工程");
   SaveTallyRecord();
   Open(TallyRecordsWindowDecl());
   const QImage records = Shoot(TallyRecordsWindowDecl(), "tally_records.png");
-  EXPECT_GT(DarkIn(records, TallyRecordsWindow::TallyRecordList), 50);
+  EXPECT_GT(DarkIn(records, TallyRecordsWindow::超级列表框1), 50);
   ui::DestroyWindowUnit(TallyRecordsWindow::self, true);
   Settle();
   Open(HelpWindowDecl());

@@ -84,7 +84,7 @@ inline std::vector<std::string> FreshRecords(const std::string& path, bool docke
   std::vector<std::string> records;
   EXPECT_TRUE(table_contents::RecordTexts(path, dockets, path + ".docket-check", &records))
       << path << " does not open";
-  PosixEnv()->Remove(path + ".docket-check");
+  (void)PosixEnv()->Remove(path + ".docket-check");  // there when a record held dockets
   for (const std::string& r : records)
     EXPECT_EQ(r.find("[unreadable]"), std::string::npos) << "a field does not read: " << r;
   EXPECT_EQ(table_check::Problems(path), "");

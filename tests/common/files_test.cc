@@ -215,7 +215,8 @@ TEST_F(FilesTest, TheTemporaryFolderIsTheUsersOwn) {
        [&] { ASSERT_EQ(symlink(elsewhere.c_str(), mine.c_str()), 0); }, ""},
       {"a folder others may enter", std::nullopt, "clerk",
        [&] { ASSERT_EQ(mkdir(mine.c_str(), 0755), 0); }, ""},
-      {"a file", std::nullopt, "clerk", [&] { WriteBinaryToFile(mine, Bytes("x")); }, ""},
+      {"a file", std::nullopt, "clerk", [&] { ASSERT_TRUE(WriteBinaryToFile(mine, Bytes("x"))); },
+       ""},
       {"no user name", std::nullopt, std::nullopt, [] {}, tmp + "/rentdesk/"},
       {"a user name with a slash", std::nullopt, "../clerk", [] {}, tmp + "/rentdesk/"},
   };

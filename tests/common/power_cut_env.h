@@ -103,7 +103,7 @@ inline Image ImageOf(const std::string& folder) {
     if (e.is_directory()) {
       image.folders.insert(p);
     } else {
-      ReadWholeFile(p, &image.files[p]);
+      (void)ReadWholeFile(p, &image.files[p]);  // one that cannot be read counts as empty
     }
   }
   return image;
@@ -321,7 +321,7 @@ class PowerCutEnv : public EnvWrapper {
     } else if (it == names_.end() && mode != OpenMode::kCreateTruncate &&
                mode != OpenMode::kCreateNew) {
       ByteSet now;  // made outside this env: taken as it is
-      ReadWholeFile(path, &now);
+      (void)ReadWholeFile(path, &now);  // empty when it cannot be read
       inode = NewInode(std::move(now));
       names_[path] = inode;
     } else {

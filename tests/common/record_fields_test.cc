@@ -55,4 +55,13 @@ TEST(RecordFields, AreTheTemplatesFieldsInOrder) {
   }
 }
 
+// Every table file named once for the programs is one of the stored templates, whose bytes
+// start-up writes out under that name.
+TEST(RecordFields, TheTableFilesAreTheStoredTemplates) {
+  for (const char* file : {kContractTableFile, kContractCompanionFile, kDocketTemplateFile,
+                           kTallyTableFile, kTallyCompanionFile}) {
+    EXPECT_FALSE(TemplateBytes(file).empty()) << file;
+  }
+}
+
 }  // namespace

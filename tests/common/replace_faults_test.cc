@@ -24,7 +24,7 @@ ByteSet Bytes(const std::string& s) { return ByteSet(s.begin(), s.end()); }
 
 Names FolderNames(const std::string& folder) {
   Names names;
-  PosixEnv()->ListDirectory(folder, &names);
+  (void)PosixEnv()->ListDirectory(folder, &names);  // none when it cannot be listed
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -26,11 +26,11 @@ inline std::string DocketsOf(const ByteSet& bytes, const std::string& scratch) {
     return "unreadable docket table";
   std::ostringstream out;
   for (int r = 1; r <= GetRecordCount(); ++r) {
-    GoToRecord(r);
+    EXPECT_TRUE(GoToRecord(r));
     out << "\n    ";
     for (int f = 1; f <= GetFieldCount(); ++f) out << ToText(ReadField(f)) << " ";
   }
-  CloseTable("读单据");
+  EXPECT_TRUE(CloseTable("读单据"));
   return out.str();
 }
 
@@ -43,7 +43,7 @@ inline bool RecordTexts(const std::string& path, bool dockets, const std::string
   if (!OpenTable(path, "读")) return false;
   std::vector<std::vector<ByteSet>> sets;
   for (int r = 1; r <= GetRecordCount(); ++r) {
-    GoToRecord(r);
+    EXPECT_TRUE(GoToRecord(r));
     std::ostringstream out;
     sets.emplace_back();
     for (int f = 1; f <= GetFieldCount(); ++f) {
@@ -58,7 +58,7 @@ inline bool RecordTexts(const std::string& path, bool dockets, const std::string
     }
     records->push_back(out.str());
   }
-  CloseTable("读");
+  EXPECT_TRUE(CloseTable("读"));
   for (size_t r = 0; r < sets.size(); ++r)
     for (const ByteSet& b : sets[r])
       (*records)[r] += "\n  " + (dockets ? DocketsOf(b, scratch) : Digest(b));

@@ -117,7 +117,7 @@ TEST_F(TableFaultTest, EveryCallOfEveryOperationFailingLeavesWhatWasReported) {
       {"a delete and its purge",
        [] {
          const fault_sweep::Said deleted = Said(DeleteRecord());
-         PurgeDeletedRecords();
+         (void)PurgeDeletedRecords();  // the delete's outcome decides (above)
          return deleted;
        }},
       {"a clear", [] { return Said(ClearTable()); }},

@@ -53,7 +53,7 @@ void MakeTable(const std::string& path, const std::string& name, int n, Durabili
       v = {int32_t{i}, std::string("原"), {}, {}, {}, {}, {}, {}, {}, {}, {}, Pattern(700, i)};
     ASSERT_TRUE(AppendRecord(v));
   }
-  CloseTable(name);
+  EXPECT_TRUE(CloseTable(name));
 }
 
 struct RunCase {
@@ -90,11 +90,11 @@ TEST_F(TableModifyRunTest, LeavesTheBytesOfOneModifyPerRecord) {
     std::vector<int> failed_one, failed_run, asked;
     ASSERT_TRUE(OpenTable(Path(std::string("one-") + c.name + ".rdb"), "one", c.durability));
     for (int k = 0; k < c.rows; ++k) {
-      GoToRecord(c.first + k);
+      ASSERT_TRUE(GoToRecord(c.first + k));
       if (c.first + k > GetRecordCount() || !ModifyRecord(c.row(k))) failed_one.push_back(k);
     }
     ASSERT_TRUE(OpenTable(Path(std::string("run-") + c.name + ".rdb"), "run", c.durability));
-    GoToRecord(c.first);
+    ASSERT_TRUE(GoToRecord(c.first));
     const bool ok = ModifyRecords(
         c.rows, [&](int k) { return asked.push_back(k), c.row(k); }, &failed_run);
     EXPECT_EQ(ok, failed_run.empty());

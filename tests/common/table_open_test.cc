@@ -162,7 +162,7 @@ TEST_F(TableOpenTest, PartialRecordsAreCutAndTheCountLowered) {
   ByteSet after = FileBytes(Path("t.rdb"));
   EXPECT_EQ(after.size(), 116u + 72 + 16);
   EXPECT_EQ(I32At(after, 16), 2);
-  CloseTable();
+  EXPECT_TRUE(CloseTable());
   b = RawTable({{"id", 3, 4, 0}}, 8, 1);
   b.resize(b.size() + 11, 0xEE);  // surplus bytes after the last record
   PutFile(Path("u.rdb"), b);
@@ -190,7 +190,7 @@ TEST_F(TableOpenTest, ARefusedOpenChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PutFile(Path("合同.rdb"), rdb);
-    PosixEnv()->Remove(Path("合同.rdt"));
+    (void)PosixEnv()->Remove(Path("合同.rdt"));  // there from the case before
     if (c.companion) PutFile(Path("合同.rdt"), bad_rdt);
     EXPECT_FALSE(OpenTable(Path("合同.rdb"), "合同"));
     EXPECT_EQ(FileBytes(Path("合同.rdb")), rdb);

@@ -43,13 +43,13 @@ class TablePowerCutTest : public TableTest {
   // A docket table of n dockets numbered from first, as the bytes a contract's 数据 holds.
   ByteSet DocketTable(int n, int first = 1) {
     std::string path = Path("seed.rdb");
-    PosixEnv()->Remove(path);
+    (void)PosixEnv()->Remove(path);  // there from the table before
     EXPECT_TRUE(WriteTemplateIfMissing(path, "出租单数据.rdb"));
     EXPECT_TRUE(OpenTable(path, "种子", Durability::kScratch));
     for (int i = 0; i < n; ++i)
       EXPECT_TRUE(AppendRecord({int32_t{first + i}, DateTime{45000.0 + (i * 37) % 50}, true,
                                 1.5 * i, int32_t{i}, 0.0, 0.0, int32_t{0}, std::string("备")}));
-    CloseTable("种子");
+    EXPECT_TRUE(CloseTable("种子"));
     return FileBytes(path);
   }
   // A contract's twelve fields.
@@ -215,8 +215,8 @@ TEST_F(TablePowerCutTest, DocketEditSave) {
       for (int r = 1; r <= GetRecordCount(); ++r)
         if (!GoToRecord(r) || !ModifyRecord({std::monostate{}, std::monostate{}, false}))
           return false;
-      CloseTable("出租数据");
-      CloseTable("出租单临时数据");
+      (void)CloseTable("出租数据");  // both opened above
+      (void)CloseTable("出租单临时数据");
       ByteSet bytes;
       return ReadWholeFile(sorted, &bytes) && SelectTable("合同") && GoToRecord(contract) &&
              WriteField(12, bytes);

@@ -48,7 +48,7 @@ TEST_F(TableProcessesTest, TwoWritersKeepEveryRecordsBytes) {
   ASSERT_EQ(GetRecordCount(), 2 * kEach);
   std::map<int32_t, int> seen;
   for (int r = 1; r <= GetRecordCount(); ++r) {
-    GoToRecord(r);
+    ASSERT_TRUE(GoToRecord(r));
     int32_t number = std::get<int32_t>(ReadField(1));
     int i = number % 1000;
     ByteSet want =
@@ -89,7 +89,7 @@ TEST_F(TableProcessesTest, AHolderFollowsAPurgeByAnotherProcess) {
   ASSERT_EQ(GetRecordCount(), 2);
   const std::pair<int32_t, ByteSet> want[] = {{3, Pattern(900, 30)}, {4, Pattern(700, 4)}};
   for (int r = 1; r <= 2; ++r) {
-    GoToRecord(r);
+    ASSERT_TRUE(GoToRecord(r));
     EXPECT_EQ(std::get<int32_t>(ReadField(1)), want[r - 1].first);
     EXPECT_EQ(std::get<ByteSet>(ReadField(kContractDockets.number)), want[r - 1].second);
   }
@@ -123,12 +123,13 @@ class KilledWriter {
   // A docket table of dockets 1..m.
   ByteSet Dockets(int m) const {
     std::string path = Path("种子.rdb");
-    CurrentEnv()->Remove(path);
-    WriteTemplateIfMissing(path, "出租单数据.rdb");
-    OpenTable(path, "种子", Durability::kScratch);
+    (void)CurrentEnv()->Remove(path);  // there from the table before
+    // A step that fails shows in the bytes, which the readers below check.
+    (void)WriteTemplateIfMissing(path, "出租单数据.rdb");
+    (void)OpenTable(path, "种子", Durability::kScratch);
     for (int i = 1; i <= m; ++i)
-      AppendRecord({int32_t{i}, DateTime{45000.0 + i}, true, 1.5 * i, int32_t{i}});
-    CloseTable("种子");
+      (void)AppendRecord({int32_t{i}, DateTime{45000.0 + i}, true, 1.5 * i, int32_t{i}});
+    (void)CloseTable("种子");
     return FileBytes(path);
   }
 
@@ -140,10 +141,10 @@ class KilledWriter {
       return -1;
     int m = GetRecordCount();
     for (int r = 1; r <= m; ++r) {
-      GoToRecord(r);
+      (void)GoToRecord(r);  // within the count
       if (std::get<int32_t>(ReadField("单号")) != r) m = -1;
     }
-    CloseTable("读");
+    (void)CloseTable("读");  // opened above
     return m;
   }
 
@@ -154,22 +155,22 @@ class KilledWriter {
     if (!OpenTable(Path("合同.rdb"), "合同")) return false;
     bool ok = true;
     for (int r = 1; r <= GetRecordCount(); ++r) {
-      GoToRecord(r);
+      (void)GoToRecord(r);  // within the count
       Value v;
       ok = ReadFieldChecked(12, &v) && ok;
       sets.emplace_back(std::get<int32_t>(ReadField(1)), std::get<ByteSet>(v));
     }
-    CloseTable("合同");
+    (void)CloseTable("合同");  // opened above
     for (const auto& [c, bytes] : sets) out->contracts[c] = DocketCount(bytes);
     if (!OpenTable(Path("码单数据库.rdb"), "码单")) return false;
     for (int r = 1; r <= GetRecordCount(); ++r) {
-      GoToRecord(r);
+      (void)GoToRecord(r);  // within the count
       int id = std::stoi(std::get<std::string>(ReadField("日期")));
       Value v;
       ok = ReadFieldChecked("码单数据", &v) && ok;
       out->tallies.push_back(std::get<ByteSet>(v) == Grid(id) ? id : -1);
     }
-    CloseTable("码单");
+    (void)CloseTable("码单");  // opened above
     return ok;
   }
 
@@ -199,7 +200,7 @@ class KilledWriter {
         op = [=, this, &l] {
           if (!OpenTable(Path("合同.rdb"), "合同")) return false;
           for (int r = 1; r <= GetRecordCount(); ++r) {
-            GoToRecord(r);
+            (void)GoToRecord(r);  // within the count
             if (std::get<int32_t>(ReadField(1)) == c && !WriteField(12, bytes)) return false;
           }
           l.contracts[c] = m;
@@ -220,7 +221,7 @@ class KilledWriter {
         op = [=, this, &l] {
           if (!OpenTable(Path("合同.rdb"), "合同")) return false;
           for (int r = 1; r <= GetRecordCount(); ++r) {
-            GoToRecord(r);
+            (void)GoToRecord(r);  // within the count
             if (std::get<int32_t>(ReadField(1)) == c && !DeleteRecord()) return false;
           }
           l.contracts.erase(c);

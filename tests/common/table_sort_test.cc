@@ -63,11 +63,11 @@ class SortToFileTest : public TableTest {
     EXPECT_TRUE(OpenTable(Path("sorted.rdb"), "出租单临时数据"));
     std::string out;
     for (int r = 1; r <= GetRecordCount(); ++r) {
-      GoToRecord(r);
+      EXPECT_TRUE(GoToRecord(r));
       out += std::get<std::string>(ReadField("其它备注"));
     }
-    CloseTable();
-    SelectTable("出租数据");
+    EXPECT_TRUE(CloseTable());
+    EXPECT_TRUE(SelectTable("出租数据"));
     return out;
   }
 };

@@ -25,7 +25,7 @@ inline double F64At(const ByteSet& b, size_t at) {
 }
 inline ByteSet FileBytes(const std::string& path) {
   ByteSet b;
-  ReadWholeFile(path, &b);
+  (void)ReadWholeFile(path, &b);  // empty when it cannot be read
   return b;
 }
 inline void PutFile(const std::string& path, const ByteSet& bytes) {

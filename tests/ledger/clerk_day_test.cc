@@ -77,11 +77,11 @@ std::vector<Docket> DocketsIn(const ByteSet& bytes, const std::string& path) {
     return out;
   }
   for (int i = 1; i <= GetRecordCount(); ++i) {
-    GoToRecord(i);
+    EXPECT_TRUE(GoToRecord(i));
     out.push_back({ToNumber(ReadField(1)), ToDateTime(ReadField(2)), std::get<bool>(ReadField(3)),
                    ToNumber(ReadField(4)), ToNumber(ReadField(5)), ToNumber(ReadField(6))});
   }
-  CloseTable("检查出租");
+  EXPECT_TRUE(CloseTable("检查出租"));
   return out;
 }
 
@@ -94,7 +94,7 @@ std::vector<Contract> ContractsIn(const std::string& table, const std::string& s
     return out;
   }
   for (int i = 1; i <= GetRecordCount(); ++i) {
-    GoToRecord(i);
+    EXPECT_TRUE(GoToRecord(i));
     out.push_back({ToNumber(ReadField(1)),
                    ToText(ReadField(2)),
                    ToDateTime(ReadField(3)),
@@ -103,7 +103,7 @@ std::vector<Contract> ContractsIn(const std::string& table, const std::string& s
                    {}});
     dockets.push_back(std::get<ByteSet>(ReadField(kContractDockets.number)));
   }
-  CloseTable("检查合同");
+  EXPECT_TRUE(CloseTable("检查合同"));
   for (size_t i = 0; i < out.size(); ++i) out[i].dockets = DocketsIn(dockets[i], scratch);
   return out;
 }

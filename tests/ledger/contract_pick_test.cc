@@ -172,12 +172,12 @@ TEST_F(ContractPickTest, AnUnreadableWorkingFileIsNotStoredBack) {
     void (*spoil)();
   };
   const Case cases[] = {
-      {"missing", [] { DeleteDiskFile(WorkingDocketFile()); }},
+      {"missing", [] { EXPECT_TRUE(DeleteDiskFile(WorkingDocketFile())); }},
       {"not a table",
        [] {
-         WriteBinaryToFile(WorkingDocketFile(), ByteSet{1, 2, 3});
+         EXPECT_TRUE(WriteBinaryToFile(WorkingDocketFile(), ByteSet{1, 2, 3}));
        }},
-      {"empty", [] { WriteBinaryToFile(WorkingDocketFile(), ByteSet{}); }},
+      {"empty", [] { EXPECT_TRUE(WriteBinaryToFile(WorkingDocketFile(), ByteSet{})); }},
   };
   AppendContract("甲", 1);
   Pick(1);

@@ -9,7 +9,7 @@ int SerialByRescan() {
   for (int candidate = 1;; ++candidate) {
     bool in_use = false;
     for (int i = 1; i <= GetRecordCount() && !in_use; ++i) {
-      GoToRecord(i);
+      EXPECT_TRUE(GoToRecord(i));
       in_use = std::abs(ToNumber(ReadField(kContractSerial.number)) - candidate) <= kTolerance;
     }
     if (!in_use) return candidate;
@@ -24,7 +24,7 @@ TEST_F(ContractSerialTest, TheFreeSerialIsTheLowestUnused) {
                                                {1, 3, 99}, {7}};
   for (const auto& serials : cases) {
     SCOPED_TRACE(::testing::PrintToString(serials));
-    ClearTable();
+    ASSERT_TRUE(ClearTable());
     for (int s : serials) AppendContract("甲", s);
     const int expected = SerialByRescan();
     EXPECT_EQ(FindFreeContractSerial(), expected);

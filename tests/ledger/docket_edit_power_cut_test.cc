@@ -24,7 +24,7 @@ TEST_F(DocketEditPowerCutTest, EachContractKeepsItsOldOrItsNewDockets) {
   for (int i = 1; i <= 6; ++i) yi.push_back(Return(100 + i, 1 + i, 2.0 * i));
   AppendContract("甲", 1, DocketTableBytes(jia));
   AppendContract("乙", 2, DocketTableBytes(yi));
-  CloseTable("合同");
+  ASSERT_TRUE(CloseTable("合同"));
   power_cut::PowerCutEnv env(dir_);
   SetCurrentEnv(&env);
   ASSERT_TRUE(OpenTable(RunPath("合同.rdb"), "合同"));

@@ -43,9 +43,9 @@ class DocketEditRun : public RentdeskRun {
       EXPECT_TRUE(AppendRecord({static_cast<double>(i + 1), MakeDateTime(2024, 4, days[i]), true,
                                 10.0 * static_cast<double>(i + 1)}));
     }
-    CloseTable("种子");
+    EXPECT_TRUE(CloseTable("种子"));
     const ByteSet bytes = FileBytes(path);
-    DeleteDiskFile(path);
+    EXPECT_TRUE(DeleteDiskFile(path));
     return bytes;
   }
 
@@ -54,7 +54,7 @@ class DocketEditRun : public RentdeskRun {
     ASSERT_TRUE(OpenTable(InRun("合同.rdb"), "合同"));
     ASSERT_TRUE(AppendRecord({int32_t{101}, std::string("甲"), MakeDateTime(2023, 3, 4), 0.5, 1.5f,
                               0.25f, 2.0f, 3.0f, std::string(), 0.75, int32_t{1}, dockets}));
-    CloseTable("合同");
+    ASSERT_TRUE(CloseTable("合同"));
   }
 
   // The docket numbers in contract 1's 数据, as the contract file holds them after the run.
@@ -62,15 +62,15 @@ class DocketEditRun : public RentdeskRun {
     std::vector<int> numbers;
     EXPECT_TRUE(OpenTable(InRun("合同.rdb"), "合同"));
     const Value v = ReadField(kContractDockets.number);
-    CloseTable("合同");
+    EXPECT_TRUE(CloseTable("合同"));
     const std::string copy = InRun("检查.rdb");
     WriteFile(copy, std::get<ByteSet>(v));
     EXPECT_TRUE(OpenTable(copy, "检查"));
     for (int i = 1; i <= GetRecordCount(); ++i) {
-      GoToRecord(i);
+      EXPECT_TRUE(GoToRecord(i));
       numbers.push_back(static_cast<int>(ToNumber(ReadField(1))));
     }
-    CloseTable("检查");
+    EXPECT_TRUE(CloseTable("检查"));
     return numbers;
   }
 

@@ -42,7 +42,7 @@ TEST_F(DocketEditTest, ASaveStoresTheBytesOfOneRewritePerDocket) {
     ASSERT_TRUE(OpenTable(reference, "参照", Durability::kDurable));
     WriteDocketGridBack();
     ASSERT_TRUE(CloseTable("参照"));
-    ASSERT_TRUE(SelectTable(SortedDocketAlias()));
+    ASSERT_TRUE(SelectTable(kSortedDocketAlias));
   });
   Save();
   Saved();

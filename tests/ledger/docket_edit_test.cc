@@ -70,7 +70,7 @@ TEST_F(DocketEditTest, TheWindowListsTheDocketsInDateOrder) {
   });
   CloseWithoutSaving();
   Run();
-  EXPECT_FALSE(SelectTable(SortedDocketAlias()));
+  EXPECT_FALSE(SelectTable(kSortedDocketAlias));
   EXPECT_FALSE(SelectTable("出租数据"));
 }
 
@@ -100,7 +100,7 @@ TEST_F(DocketEditTest, ASaveStoresTheDocketsInDateOrder) {
   EXPECT_EQ(d[2].beams, 2.25);
   EXPECT_EQ(d[2].screws, 3);
   EXPECT_EQ(d[2].remark, "第三车");
-  EXPECT_FALSE(SelectTable(SortedDocketAlias()));
+  EXPECT_FALSE(SelectTable(kSortedDocketAlias));
 }
 
 // What the clerk types into a quantity cell, on which row, and what the cell then shows.
@@ -224,7 +224,7 @@ TEST_F(DocketEditTest, ANegativeBalanceAsksAndCancelSavesNothing) {
   script_.Do([] {
     EXPECT_NE(ui::FindWindow(E::self), nullptr);
     EXPECT_EQ(Cell(E::高级表格1, 1, 9), "未存");
-    EXPECT_TRUE(SelectTable(SortedDocketAlias()));
+    EXPECT_TRUE(SelectTable(kSortedDocketAlias));
   });
   CloseWithoutSaving();
   Run();

@@ -28,9 +28,9 @@ class DocketEditTest : public LedgerWindowTest {
       EXPECT_TRUE(AppendRecord(
           {d.number, d.date, d.out, d.pipe, d.fasteners, d.jacks, d.beams, d.screws, d.remark}));
     }
-    CloseTable("种子");
+    EXPECT_TRUE(CloseTable("种子"));
     const ByteSet bytes = ReadFileToBinary(path);
-    DeleteDiskFile(path);
+    EXPECT_TRUE(DeleteDiskFile(path));
     return bytes;
   }
 

@@ -252,7 +252,7 @@ TEST_F(DocketEntryTest, EveryAcknowledgedDocketSurvivesACrashBeforeTheWindowClos
   Stored();
   script_.Do([&] { crashes.push_back(Snapshot()); });
   Finish();
-  CloseTable("合同");
+  ASSERT_TRUE(CloseTable("合同"));
   for (size_t i = 0; i < crashes.size(); ++i) {
     SCOPED_TRACE("killed after docket " + std::to_string(i + 1));
     ASSERT_TRUE(WriteBinaryToFile(RunPath("合同.rdb"), crashes[i].table));
@@ -263,7 +263,7 @@ TEST_F(DocketEntryTest, EveryAcknowledgedDocketSurvivesACrashBeforeTheWindowClos
     EXPECT_EQ(d[0].pipe, 100);
     EXPECT_EQ(d[0].fasteners, 50);
     EXPECT_EQ(d.back().pipe, i == 0 ? 100 : -40);
-    CloseTable("合同");
+    EXPECT_TRUE(CloseTable("合同"));
   }
 }
 
@@ -279,7 +279,7 @@ class FailedStoreTest : public DocketEntryTest {
     FaultEnv env;
     env.OnlyFiles([](const std::string& path) { return path.find("/合同.") != std::string::npos; });
     env.CountSyncs(true);
-    CloseTable("合同");
+    ASSERT_TRUE(CloseTable("合同"));
     SetCurrentEnv(&env);
     ASSERT_TRUE(OpenTable(RunPath("合同.rdb"), "合同"));
     Rent({"100"});
@@ -294,7 +294,7 @@ class FailedStoreTest : public DocketEntryTest {
       ASSERT_EQ(former.size(), 2u);
       EXPECT_EQ(former[0].pipe, 100);
       EXPECT_EQ(former[1].pipe, 50);
-      EXPECT_TRUE(SelectTable(WorkingDocketAlias()));
+      EXPECT_TRUE(SelectTable(kWorkingDocketAlias));
       EXPECT_EQ(GetRecordCount(), 3);
     });
     script_.Click(E::按钮4);

@@ -58,8 +58,8 @@ class LedgerFaultTableTest : public DocketEditTest {
     CloseAllTables();
     ASSERT_TRUE(WriteBinaryToFile(RunPath("合同.rdb"), rdb_));
     ASSERT_TRUE(WriteBinaryToFile(RunPath("合同.rdt"), rdt_));
-    DeleteDiskFile(RunPath("出租数据.rdb"));
-    DeleteDiskFile(RunPath("出租单临时数据.rdb"));
+    (void)DeleteDiskFile(RunPath("出租数据.rdb"));  // either may be missing
+    (void)DeleteDiskFile(RunPath("出租单临时数据.rdb"));
     ASSERT_TRUE(OpenTable(RunPath("合同.rdb"), "合同"));
     ContractAddMode = 0;
     EditedContractRecord = 0;
@@ -102,7 +102,7 @@ class LedgerFaultTableTest : public DocketEditTest {
     EXPECT_EQ(grid_, names) << "the grid does not show what is stored";
   }
   static std::string ContractName(int record) {
-    GoToRecord(record);
+    EXPECT_TRUE(GoToRecord(record));
     return ToText(ReadField(2));
   }
 

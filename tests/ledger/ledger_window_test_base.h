@@ -95,13 +95,13 @@ class LedgerWindowTest : public RunFolderTest {
       return out;
     }
     for (int i = 1; i <= GetRecordCount(); ++i) {
-      GoToRecord(i);
+      EXPECT_TRUE(GoToRecord(i));
       out.push_back({ToNumber(ReadField(1)), ToDateTime(ReadField(2)), std::get<bool>(ReadField(3)),
                      ToNumber(ReadField(4)), ToNumber(ReadField(5)), ToNumber(ReadField(6)),
                      ToNumber(ReadField(7)), ToNumber(ReadField(8)), ToText(ReadField(9))});
     }
-    CloseTable("检查");
-    SelectTable("合同");
+    EXPECT_TRUE(CloseTable("检查"));
+    (void)SelectTable("合同");  // current again where the test keeps it open
     return out;
   }
 

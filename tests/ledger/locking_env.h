@@ -1,6 +1,8 @@
 #pragma once
 // A file system for the tests: the real one, except that writes to the files named as locked
-// fail from the moment they are named, also through files opened before.
+// fail from the moment they are named, also through files opened before, and that the files
+// named as kept stay where they are: none is removed nor replaced by a rename (their writes in
+// place still go through).
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +16,8 @@ class LockingEnv : public EnvWrapper {
   // The file names (without folder) whose writes fail now; a temporary file that is to replace
   // one counts as it.
   std::set<std::string> locked;
+  // The file names (without folder) that can be neither removed nor renamed onto now.
+  std::set<std::string> kept;
 
   std::unique_ptr<File> Open(const std::string& path, OpenMode mode) override {
     if (mode == OpenMode::kCreateTruncate && Locked(path)) return nullptr;
@@ -21,10 +25,14 @@ class LockingEnv : public EnvWrapper {
     if (!file) return file;
     return std::make_unique<GuardedFile>(std::move(file), this, path);
   }
+  bool Remove(const std::string& path) override { return !Kept(path) && PosixEnv()->Remove(path); }
   bool Rename(const std::string& from, const std::string& to) override {
-    return !Locked(to) && PosixEnv()->Rename(from, to);
+    return !Locked(to) && !Kept(to) && PosixEnv()->Rename(from, to);
   }
 
+  bool Kept(const std::string& path) const {
+    return kept.count(path.substr(path.rfind('/') + 1)) > 0;
+  }
   bool Locked(const std::string& path) const {
     const std::string replaced = ReplacedPathOf(path);
     return locked.count(replaced.substr(replaced.rfind('/') + 1)) > 0;

@@ -142,7 +142,7 @@ void WriteContractFiles(bool with_dockets, bool deleted) {
   if (deleted) {
     ASSERT_TRUE(GoToRecord(1) && DeleteRecord());
   }
-  CloseTable("准备");
+  EXPECT_TRUE(CloseTable("准备"));
 }
 
 // Half of the contract pair missing. While the other half holds dockets a fresh template would

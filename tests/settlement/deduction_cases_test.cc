@@ -1,5 +1,6 @@
 // The deduction statement's edge cases, as a table: which dockets give rows, the days each
 // row is charged, and what the subtotal row adds up.
+#include "tests/ledger/locking_env.h"
 #include "tests/settlement/settlement_test_base.h"
 
 namespace {
@@ -121,6 +122,22 @@ TEST_F(SettlementTest, AFailedSortIsReportedAndTheRunGoesOn) {
   });
   Run();
   EXPECT_FALSE(FileExists(RunPath("出租数据.rdb")));
+}
+
+// A sorted copy left on the disk (the docket editor leaves its own) is never settled for the
+// chosen contract: when the sort cannot replace it, the run goes on with the contract's dockets.
+TEST_F(SettlementTest, AStaleSortedCopyIsNeverSettled) {
+  AddContract("甲", Day(2015, 1, 1), {}, {{Day(2015, 1, 31), true, 10}});
+  ASSERT_TRUE(WriteBinaryToFile(RunPath("出租单临时数据.rdb"), DocketTable({{Day(2015, 1, 5)}})));
+  ledger_test::LockingEnv env;
+  env.kept.insert("出租单临时数据.rdb");
+  SetCurrentEnv(&env);
+  Settle(Day(2015, 1, 1), Day(2015, 1, 31));
+  Expect("结算窗口按钮1排序数据库失败");
+  Expect("结算窗口按钮1打开数据库失败");
+  Check([] { EXPECT_EQ(Row(3)[2], "2015年1月31日"); });
+  Run();
+  SetCurrentEnv(nullptr);
 }
 
 }  // namespace

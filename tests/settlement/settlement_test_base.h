@@ -53,16 +53,16 @@ class SettlementTest : public RunFolderTest {
   // The bytes of a docket table holding the dockets in the given order.
   ByteSet DocketTable(const std::vector<Docket>& dockets) {
     const std::string path = dir_ + "/构造.rdb";
-    WriteBinaryToFile(path, ReadFileToBinary(RunPath("出租单数据.rdb")));
+    EXPECT_TRUE(WriteBinaryToFile(path, ReadFileToBinary(RunPath("出租单数据.rdb"))));
     EXPECT_TRUE(OpenTable(path, "构造"));
     double number = 1;
     for (const Docket& d : dockets) {
       EXPECT_TRUE(AppendRecord({number++, d.date, d.out, d.pipe, d.fasteners, d.jacks, d.beams,
                                 d.screws, std::string("")}));
     }
-    CloseTable("构造");
+    EXPECT_TRUE(CloseTable("构造"));
     ByteSet bytes = ReadFileToBinary(path);
-    DeleteDiskFile(path);
+    EXPECT_TRUE(DeleteDiskFile(path));
     return bytes;
   }
 

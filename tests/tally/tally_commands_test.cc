@@ -32,12 +32,12 @@ class TallyCommandsTest : public TallyTest {
           EXPECT_EQ(ui::GetWindowWidth(H::self), 397);
           EXPECT_EQ(ui::GetWindowHeight(H::self), 264);
           EXPECT_EQ(ui::GetText(H::编辑框1), HelpText());
-          EXPECT_EQ(ui::GetInterval(H::GrowTimer), 25);
+          EXPECT_EQ(ui::GetInterval(H::时钟1), 25);
         })
         .Wait(25)
         .Do([] {
           EXPECT_EQ(ui::GetWindowHeight(H::self), 274);
-          EXPECT_EQ(ui::GetInterval(H::GrowTimer), 0);
+          EXPECT_EQ(ui::GetInterval(H::时钟1), 0);
         })
         .Wait(100)
         .Do([] { EXPECT_EQ(ui::GetWindowHeight(H::self), 274); })
@@ -46,8 +46,8 @@ class TallyCommandsTest : public TallyTest {
 };
 
 TEST_F(TallyCommandsTest, PrintAndPreviewCarryTheSheetsTitle) {
-  script_.Type(W::UnitNameBox, "北区")
-      .ChooseDay(W::SheetDatePicker, MakeDateTime(2015, 10, 9))
+  script_.Type(W::编辑框4, "北区")
+      .ChooseDay(W::日期框1, MakeDateTime(2015, 10, 9))
       .TypeCell(G, 26, 4, "10")
       .Click(W::按钮3)
       .Do([] {
@@ -59,18 +59,18 @@ TEST_F(TallyCommandsTest, PrintAndPreviewCarryTheSheetsTitle) {
         EXPECT_TRUE(t.bold);
         EXPECT_EQ(t.alignment, Alignment::kCentred);
       })
-      .Type(W::UnitNameBox, "")
+      .Type(W::编辑框4, "")
       .Click(W::按钮6);
   CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
 }
 
 TEST_F(TallyCommandsTest, ThePrintedPagesHoldTheTitleTheDateAndTheGrid) {
-  script_.Type(W::UnitNameBox, "北区")
-      .ChooseDay(W::SheetDatePicker, MakeDateTime(2015, 10, 9))
+  script_.Type(W::编辑框4, "北区")
+      .ChooseDay(W::日期框1, MakeDateTime(2015, 10, 9))
       .TypeCell(G, 26, 4, "10")
       .Click(W::按钮3)
-      .Type(W::UnitNameBox, "")
+      .Type(W::编辑框4, "")
       .Click(W::按钮6);
   ScriptedPlatform* script = &script_;
   std::vector<ScriptedPlatform::PrintCall> prints;
@@ -141,8 +141,8 @@ TEST_F(TallyCommandsTest, TheTallyWindowCarriesItsIcon) {
 
 TEST_F(TallyCommandsTest, ClearingTheSheetKeepsTheLayoutAndTheBoxes) {
   AppendTally({"2024年5月1日", {}, 0, 12, true, ""});
-  script_.Type(W::HandlingFeeBox, "30")
-      .Type(W::UnitNameBox, "北区")
+  script_.Type(W::编辑框1, "30")
+      .Type(W::编辑框4, "北区")
       .TypeCell(G, 53, 1, "10")
       .TypeCell(G, 54, 1, "50")
       .Click(W::按钮2)
@@ -153,15 +153,15 @@ TEST_F(TallyCommandsTest, ClearingTheSheetKeepsTheLayoutAndTheBoxes) {
         const std::vector<std::string> zero = {"钢管总米数 0米", "其中6米钢管0米", "不定尺钢管0米",
                                                "一共0吨", "搬运费0元"};
         EXPECT_EQ(Labels(), zero);
-        EXPECT_EQ(ui::GetText(W::FastenerCountBox), "");
+        EXPECT_EQ(ui::GetText(W::编辑框2), "");
         EXPECT_DOUBLE_EQ(LastTotalMetres, 0);
         EXPECT_DOUBLE_EQ(LastFastenerCount, 0);
-        EXPECT_EQ(ui::GetText(W::ReadOutBox), "");
+        EXPECT_EQ(ui::GetText(W::编辑框3), "");
         EXPECT_EQ(script_.focused(), "TallyWindow.高级表格1");  // the first count cell
         EXPECT_EQ(GetGridCursorRow(G), 1);
         EXPECT_EQ(GetGridCursorColumn(G), 1);
-        EXPECT_EQ(ui::GetText(W::HandlingFeeBox), "30");
-        EXPECT_EQ(ui::GetText(W::UnitNameBox), "北区");
+        EXPECT_EQ(ui::GetText(W::编辑框1), "30");
+        EXPECT_EQ(ui::GetText(W::编辑框4), "北区");
       });
   CloseQuietly();
   RunTallybench();
@@ -175,7 +175,7 @@ TEST_F(TallyCommandsTest, TheReadOutListsTheFilledRowsGroupByGroup) {
       .TypeCell(G, 27, 4, "40")
       .Do([this] {
         TallyWindow_OnReadOutClick();
-        EXPECT_EQ(ui::GetText(W::ReadOutBox), "1米5根,1.5米3根,3.5米2根,6米7根,扣件米40根,");
+        EXPECT_EQ(ui::GetText(W::编辑框3), "1米5根,1.5米3根,3.5米2根,6米7根,扣件米40根,");
         EXPECT_EQ(script_.focused(), "");  // the fastener mirror is filled
       });
   CloseAnswering(MessageBoxAnswer::kCancel);

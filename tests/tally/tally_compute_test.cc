@@ -61,7 +61,7 @@ class DoubleLayoutSheetTest : public TallyComputeTest,
 
 TEST_P(DoubleLayoutSheetTest, LabelsAndTotalCell) {
   const SheetCase& c = GetParam();
-  if (!c.price.empty()) script_.Type(W::HandlingFeeBox, c.price);
+  if (!c.price.empty()) script_.Type(W::编辑框1, c.price);
   for (const auto& [row, col, text] : c.counts) script_.TypeCell(G, row, col, text);
   script_.Click(W::按钮7).Do([&c] {
     EXPECT_EQ(Labels(), c.labels);
@@ -81,14 +81,14 @@ TEST_F(TallyComputeTest, MetresCellsShowTheClassTimesTheCount) {
     EXPECT_EQ(Cell(5, 2), "120");  // 1.2 m, although the running length is a bit above 1.2
     EXPECT_EQ(Cell(1, 2), "0");    // a row without a count
     EXPECT_EQ(Cell(1, 5), "0");
-    EXPECT_EQ(ui::GetText(W::TotalMetresLabel), "钢管总米数 120米");
+    EXPECT_EQ(ui::GetText(W::标签1), "钢管总米数 120米");
     EXPECT_DOUBLE_EQ(LastTotalMetres, 120);
   });
   // Every typed count recomputes at once.
   script_.TypeCell(G, 8, 4, "3").Do([] {
     EXPECT_EQ(Cell(8, 5), "12.6");  // 4.2 m
-    EXPECT_EQ(ui::GetText(W::TotalMetresLabel), "钢管总米数 132.6米");
-    EXPECT_EQ(ui::GetText(W::OddLengthLabel), "不定尺钢管132.6米");
+    EXPECT_EQ(ui::GetText(W::标签1), "钢管总米数 132.6米");
+    EXPECT_EQ(ui::GetText(W::标签3), "不定尺钢管132.6米");
   });
   CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
@@ -96,10 +96,10 @@ TEST_F(TallyComputeTest, MetresCellsShowTheClassTimesTheCount) {
 
 TEST_F(TallyComputeTest, TheFastenerCountIsMirroredAndCounted) {
   script_.TypeCell(G, 27, 4, "500").Do([] {
-    EXPECT_EQ(ui::GetText(W::FastenerCountBox), "500");
+    EXPECT_EQ(ui::GetText(W::编辑框2), "500");
     EXPECT_DOUBLE_EQ(LastFastenerCount, 500);
     EXPECT_DOUBLE_EQ(LastTotalMetres, 0);
-    EXPECT_EQ(ui::GetText(W::TonnageLabel), "一共0.5吨");
+    EXPECT_EQ(ui::GetText(W::标签4), "一共0.5吨");
   });
   CloseAnswering(MessageBoxAnswer::kCancel);
   RunTallybench();
@@ -122,7 +122,7 @@ TEST_F(TallyComputeTest, TheCursorOnTheFirstLeftMetresCellStepsToTheRightGroup) 
 
 TEST_F(TallyComputeTest, SingleLayoutTotalsAndTheDateCell) {
   StartSingle();
-  script_.Type(W::HandlingFeeBox, "20")
+  script_.Type(W::编辑框1, "20")
       .TypeCell(G, 53, 1, "10")
       .TypeCell(G, 1, 1, "5")
       .TypeCell(G, 54, 1, "100")
@@ -131,7 +131,7 @@ TEST_F(TallyComputeTest, SingleLayoutTotalsAndTheDateCell) {
         EXPECT_EQ(Cell(53, 2), "60");
         EXPECT_EQ(Cell(1, 2), "4");
         EXPECT_EQ(Cell(54, 2), Today());
-        EXPECT_EQ(ui::GetText(W::FastenerCountBox), "100");
+        EXPECT_EQ(ui::GetText(W::编辑框2), "100");
         const std::vector<std::string> labels = {"钢管总米数 64米", "其中6米钢管60米",
                                                  "不定尺钢管4米", "一共0.35吨", "搬运费6.9元"};
         EXPECT_EQ(Labels(), labels);
@@ -143,13 +143,13 @@ TEST_F(TallyComputeTest, SingleLayoutTotalsAndTheDateCell) {
 
 TEST_F(TallyComputeTest, NeitherOptionSelectedComputesNothing) {
   script_.Do([] {
-    ui::SetChecked(W::DoubleLayoutOption, false);
-    ui::SetChecked(W::SingleLayoutOption, false);
+    ui::SetChecked(W::单选框2, false);
+    ui::SetChecked(W::单选框1, false);
     SetGridCellData(G, 26, 4, std::string("10"));
     RecomputeTally();
     EXPECT_EQ(Cell(26, 5), "");
-    EXPECT_EQ(ui::GetText(W::TotalMetresLabel), "");
-    ui::SetChecked(W::DoubleLayoutOption, true);
+    EXPECT_EQ(ui::GetText(W::标签1), "");
+    ui::SetChecked(W::单选框2, true);
     SetGridCellData(G, 26, 4, std::string(""));
   });
   CloseQuietly();

@@ -44,7 +44,7 @@ class TallyFaultTableTest : public TallyTest {
   ScriptedPlatform& OpenRecords() { return script_.Click(W::按钮4); }
   // The number of tallies the list shows, taken while it is open.
   void NoteList() {
-    script_.Do([this] { listed_ = ui::FindUnit(R::TallyRecordList)->rows.size(); });
+    script_.Do([this] { listed_ = ui::FindUnit(R::超级列表框1)->rows.size(); });
   }
 
   // Sweeps the operation; `listed` when the list is noted after it and must match the table.
@@ -80,7 +80,7 @@ class TallyFaultTableTest : public TallyTest {
 TEST_F(TallyFaultTableTest, SavingATallyAtTheClose) {
   Sweep(
       [this](const std::function<void()>& arm) {
-        script_.Type(W::UnitNameBox, "西区").TypeCell(G, 26, 4, "10").TypeCell(G, 27, 4, "13");
+        script_.Type(W::编辑框4, "西区").TypeCell(G, 26, 4, "10").TypeCell(G, 27, 4, "13");
         script_.Do(arm);
         CloseAnswering(MessageBoxAnswer::kOk);
       },
@@ -90,7 +90,7 @@ TEST_F(TallyFaultTableTest, SavingATallyAtTheClose) {
 TEST_F(TallyFaultTableTest, DeletingATally) {
   Sweep(
       [this](const std::function<void()>& arm) {
-        OpenRecords().ChooseListItem(R::TallyRecordList, 3, false).Do(arm).ChooseMenu(R::删除本条);
+        OpenRecords().ChooseListItem(R::超级列表框1, 3, false).Do(arm).ChooseMenu(R::删除本条);
         script_.ExpectMessageBox("是否要删除这条记录！", kYesNoQuestion, "询问：",
                                  MessageBoxAnswer::kYes);
         script_.Close(R::self);

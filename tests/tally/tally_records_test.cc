@@ -11,7 +11,7 @@ class TallyRecordsTest : public TallyTest {
  protected:
   // Ten 6 m pipes and 13 fasteners in the double layout, for unit 北区.
   void TypeTally() {
-    script_.Type(W::UnitNameBox, "北区").TypeCell(G, 26, 4, "10").TypeCell(G, 27, 4, "13");
+    script_.Type(W::编辑框4, "北区").TypeCell(G, 26, 4, "10").TypeCell(G, 27, 4, "13");
   }
   // A first run that saves the typed tally.
   void SaveTypedTally() {
@@ -22,7 +22,7 @@ class TallyRecordsTest : public TallyTest {
   ScriptedPlatform& OpenRecords() { return script_.Click(W::按钮4); }
   static std::vector<std::vector<std::string>> ListItems() {
     std::vector<std::vector<std::string>> out;
-    for (const auto& row : ui::FindUnit(R::TallyRecordList)->rows) out.push_back(row.cells);
+    for (const auto& row : ui::FindUnit(R::超级列表框1)->rows) out.push_back(row.cells);
     return out;
   }
   static std::vector<std::string> Dates(const std::vector<StoredTally>& tallies) {
@@ -39,7 +39,7 @@ class TallyRecordsTest : public TallyTest {
 };
 
 TEST_F(TallyRecordsTest, ClosingAnEmptySheetAsksNothingButStoresThePrice) {
-  script_.Type(W::HandlingFeeBox, "25");
+  script_.Type(W::编辑框1, "25");
   CloseQuietly();
   RunTallybench();
   EXPECT_EQ(Setting("config", "价格"), "25");
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SavedMatchTest, ::testing::ValuesIn(kMatchCases)
 
 TEST_F(TallyRecordsTest, TheSheetDateDecidesWhetherASavedTallyMatches) {
   AppendTally({Today(), {}, 13, 60, false, ""});
-  script_.ChooseDay(W::SheetDatePicker, MakeDateTime(2024, 5, 7))
+  script_.ChooseDay(W::日期框1, MakeDateTime(2024, 5, 7))
       .TypeCell(G, 26, 4, "10")
       .TypeCell(G, 27, 4, "13");
   CloseAnswering(MessageBoxAnswer::kCancel);
@@ -150,15 +150,15 @@ TEST_F(TallyRecordsTest, TheListShowsEverySavedTally) {
 
 TEST_F(TallyRecordsTest, ADoubleClickReloadsTheTallyAndClosingThenAsksNothing) {
   SaveTypedTally();
-  script_.TypeCell(G, 1, 1, "4").Type(W::UnitNameBox, "别处");
-  OpenRecords().ChooseListItem(R::TallyRecordList, 3, true).Do([] {
+  script_.TypeCell(G, 1, 1, "4").Type(W::编辑框4, "别处");
+  OpenRecords().ChooseListItem(R::超级列表框1, 3, true).Do([] {
     EXPECT_EQ(Rows(), 28);
     EXPECT_EQ(Cell(26, 4), "10");
     EXPECT_EQ(Cell(1, 1), "");
-    EXPECT_EQ(ui::GetText(W::UnitNameBox), "北区");
-    EXPECT_EQ(ui::GetText(W::TotalMetresLabel), "钢管总米数 60米");
-    EXPECT_EQ(ui::GetText(W::FastenerCountBox), "13");
-    EXPECT_TRUE(ui::GetChecked(W::DoubleLayoutOption));
+    EXPECT_EQ(ui::GetText(W::编辑框4), "北区");
+    EXPECT_EQ(ui::GetText(W::标签1), "钢管总米数 60米");
+    EXPECT_EQ(ui::GetText(W::编辑框2), "13");
+    EXPECT_TRUE(ui::GetChecked(W::单选框2));
   });
   script_.Close(R::self);
   CloseQuietly();
@@ -179,21 +179,21 @@ TEST_F(TallyRecordsTest, ReloadingSelectsTheSavedLayout) {
   EXPECT_EQ(Tallies()[4].date, Today());
   // The next start is single; a sample (double, no grid file) and then the single tally.
   OpenRecords()
-      .ChooseListItem(R::TallyRecordList, 0, true)
+      .ChooseListItem(R::超级列表框1, 0, true)
       .Do([] {
-        EXPECT_TRUE(ui::GetChecked(W::DoubleLayoutOption));
-        EXPECT_FALSE(ui::GetChecked(W::SingleLayoutOption));
+        EXPECT_TRUE(ui::GetChecked(W::单选框2));
+        EXPECT_FALSE(ui::GetChecked(W::单选框1));
         EXPECT_FALSE(LayoutIsSingle);
         EXPECT_EQ(Rows(), 1);  // the sample's empty grid file is refused
         EXPECT_EQ(Columns(), 1);
       })
-      .ChooseListItem(R::TallyRecordList, 4, true)
+      .ChooseListItem(R::超级列表框1, 4, true)
       .Do([] {
-        EXPECT_TRUE(ui::GetChecked(W::SingleLayoutOption));
+        EXPECT_TRUE(ui::GetChecked(W::单选框1));
         EXPECT_TRUE(LayoutIsSingle);
         EXPECT_EQ(Rows(), 55);
         EXPECT_EQ(Cell(53, 1), "2");
-        EXPECT_EQ(ui::GetText(W::TotalMetresLabel), "钢管总米数 12米");
+        EXPECT_EQ(ui::GetText(W::标签1), "钢管总米数 12米");
       });
   script_.Close(R::self);
   CloseQuietly();
@@ -221,9 +221,9 @@ TEST_F(TallyRecordsTest, SampleTalliesNeverShowOrFreeASavedTallysGrid) {
     const ByteSet saved = Tallies().back().grid;
     ASSERT_FALSE(saved.empty());
     OpenRecords()
-        .ChooseListItem(R::TallyRecordList, 0, true)
+        .ChooseListItem(R::超级列表框1, 0, true)
         .Do([] { EXPECT_EQ(Rows(), 1); })
-        .ChooseListItem(R::TallyRecordList, 0, false)
+        .ChooseListItem(R::超级列表框1, 0, false)
         .ChooseMenu(R::删除本条);
     AskDelete(MessageBoxAnswer::kYes).Close(R::self);
     CloseQuietly();
@@ -254,7 +254,7 @@ TEST_F(TallyRecordsTest, ADoubleClickHandlerWithoutASelectionLoadsNothing) {
 TEST_F(TallyRecordsTest, DeletingOneTallyAsksFirst) {
   OpenRecords()
       .ChooseMenu(R::删除本条)  // nothing selected: nothing asked
-      .ChooseListItem(R::TallyRecordList, 1, false)
+      .ChooseListItem(R::超级列表框1, 1, false)
       .Do([this] {
         ASSERT_EQ(script_.popups().size(), 1u);
         EXPECT_EQ(script_.popups()[0].menu, "删除");
@@ -283,7 +283,7 @@ TEST_F(TallyRecordsTest, ClearingAllTalliesAsksFirst) {
   RunTallybench();
   EXPECT_TRUE(Tallies().empty());
   // With every tally gone the next start builds the double layout.
-  script_.Do([] { EXPECT_TRUE(ui::GetChecked(W::DoubleLayoutOption)); });
+  script_.Do([] { EXPECT_TRUE(ui::GetChecked(W::单选框2)); });
   CloseQuietly();
   RunTallybench();
 }

@@ -11,9 +11,9 @@ TEST_F(TallyStartupTest, FirstStartInAnEmptyFolderWritesTheTemplatesAndTheVersio
   script_.Do([] {
     EXPECT_TRUE(ui::GetWindowVisible(W::self));
     EXPECT_EQ(ui::GetTitle(W::self), "tallybench");
-    EXPECT_EQ(ui::GetText(W::HandlingFeeBox), "");
-    EXPECT_TRUE(ui::GetChecked(W::DoubleLayoutOption));
-    EXPECT_FALSE(ui::GetChecked(W::SingleLayoutOption));
+    EXPECT_EQ(ui::GetText(W::编辑框1), "");
+    EXPECT_TRUE(ui::GetChecked(W::单选框2));
+    EXPECT_FALSE(ui::GetChecked(W::单选框1));
     EXPECT_FALSE(LayoutIsSingle);
     EXPECT_EQ(Rows(), 28);
     EXPECT_EQ(Columns(), 6);
@@ -57,7 +57,7 @@ TEST_F(TallyStartupTest, AFreshTableIsTheTemplateWithItsSamplesPointingAtNoBlock
 TEST_F(TallyStartupTest, TheVersionIsWrittenAtEveryStartAndThePriceRestored) {
   ASSERT_TRUE(WriteIniItem(RunPath("配置.ini"), "版本号", "tallybench", "2.1"));
   ASSERT_TRUE(WriteIniItem(RunPath("配置.ini"), "config", "价格", "35"));
-  script_.Do([] { EXPECT_EQ(ui::GetText(W::HandlingFeeBox), "35"); });
+  script_.Do([] { EXPECT_EQ(ui::GetText(W::编辑框1), "35"); });
   CloseQuietly();
   RunTallybench();
   EXPECT_EQ(Setting("版本号", "tallybench"), "3.0");
@@ -104,8 +104,8 @@ TEST_F(TallyStartupTest, TheDoubleLayoutTitlesLengthsAndCells) {
 TEST_F(TallyStartupTest, TheLastSavedSingleTallyGivesTheSingleLayout) {
   AppendTally({"2024年5月1日", {}, 0, 12, true, ""});
   script_.Do([] {
-    EXPECT_TRUE(ui::GetChecked(W::SingleLayoutOption));
-    EXPECT_FALSE(ui::GetChecked(W::DoubleLayoutOption));
+    EXPECT_TRUE(ui::GetChecked(W::单选框1));
+    EXPECT_FALSE(ui::GetChecked(W::单选框2));
     EXPECT_TRUE(LayoutIsSingle);
     EXPECT_EQ(Rows(), 55);
     EXPECT_EQ(Columns(), 3);
@@ -129,9 +129,9 @@ TEST_F(TallyStartupTest, AnEmptyTableGivesTheDoubleLayout) {
   WriteTemplates();
   ASSERT_TRUE(OpenTable(RunPath("码单数据库.rdb"), "检查"));
   ASSERT_TRUE(ClearTable());
-  CloseTable("检查");
+  EXPECT_TRUE(CloseTable("检查"));
   script_.Do([] {
-    EXPECT_TRUE(ui::GetChecked(W::DoubleLayoutOption));
+    EXPECT_TRUE(ui::GetChecked(W::单选框2));
     EXPECT_EQ(Rows(), 28);
   });
   CloseQuietly();
@@ -179,7 +179,7 @@ TEST_F(TallyStartupTest, TheGridFollowsTheClientHeight) {
 }
 
 TEST_F(TallyStartupTest, TheLayoutOptionsAreHiddenFromTheClerk) {
-  script_.Click(W::SingleLayoutOption).Refused().Click(W::按钮1).Refused();
+  script_.Click(W::单选框1).Refused().Click(W::按钮1).Refused();
   CloseQuietly();
   RunTallybench();
 }
@@ -191,13 +191,11 @@ namespace {
 TEST_F(TallyStartupTest, WithoutATableTheWindowStillWorksAndSavesNothing) {
   SetRunDirectoryForTests(dir_ + "/不存在");  // nothing can be written there
   script_.Do([] {
-    EXPECT_TRUE(ui::GetChecked(W::DoubleLayoutOption));
+    EXPECT_TRUE(ui::GetChecked(W::单选框2));
     EXPECT_EQ(Rows(), 28);
   });
-  script_.TypeCell(G, 26, 4, "10").Do([] {
-    EXPECT_EQ(ui::GetText(W::TotalMetresLabel), "钢管总米数 60米");
-  });
-  script_.Click(W::按钮4).Do([] { EXPECT_TRUE(ui::FindUnit(R::TallyRecordList)->rows.empty()); });
+  script_.TypeCell(G, 26, 4, "10").Do([] { EXPECT_EQ(ui::GetText(W::标签1), "钢管总米数 60米"); });
+  script_.Click(W::按钮4).Do([] { EXPECT_TRUE(ui::FindUnit(R::超级列表框1)->rows.empty()); });
   script_.Close(R::self);
   CloseAnswering(MessageBoxAnswer::kOk);
   RunTallybench();

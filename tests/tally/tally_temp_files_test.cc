@@ -94,7 +94,7 @@ TEST_F(TallyTempFilesTest, AnotherTallybenchsGridInTheFilesIsNeverTaken) {
   SetCurrentEnv(&shared);
   SaveTally(1, 1, "5");
   ExpectSecondTallySaved();
-  script_.Click(W::按钮4).ChooseListItem(R::TallyRecordList, 4, true).Do([] {
+  script_.Click(W::按钮4).ChooseListItem(R::超级列表框1, 4, true).Do([] {
     EXPECT_EQ(Cell(1, 1), "5");
     EXPECT_EQ(Cell(26, 4), "");
   });
@@ -109,10 +109,10 @@ TEST_F(TallyTempFilesTest, AnUnwritableReloadFileStillReloadsTheChosenTally) {
   SaveTally(1, 1, "5");
   ASSERT_TRUE(WriteBinaryToFile(TempPath("2.tmp"), Tallies()[3].grid));  // the first tally
   DenyTempFiles();
-  script_.Click(W::按钮4).ChooseListItem(R::TallyRecordList, 4, true).Do([] {
+  script_.Click(W::按钮4).ChooseListItem(R::超级列表框1, 4, true).Do([] {
     EXPECT_EQ(Cell(1, 1), "5");
     EXPECT_EQ(Cell(26, 4), "");
-    EXPECT_EQ(ui::GetText(W::TotalMetresLabel), "钢管总米数 4米");
+    EXPECT_EQ(ui::GetText(W::标签1), "钢管总米数 4米");
   });
   script_.Close(R::self);
   CloseQuietly();
@@ -122,7 +122,7 @@ TEST_F(TallyTempFilesTest, AnUnwritableReloadFileStillReloadsTheChosenTally) {
 // The names in a folder, sorted.
 std::vector<std::string> Names(const std::string& folder) {
   std::vector<std::string> names;
-  PosixEnv()->ListDirectory(folder, &names);
+  (void)PosixEnv()->ListDirectory(folder, &names);  // none when it cannot be listed
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -153,7 +153,7 @@ TEST_P(TempFilesInOwnFolder, KeepTheirNamesInAFolderOnlyTheUserMayEnter) {
   ScopedVariable tmp("TMPDIR", shared), user("USER", "clerk");
   if (!c.runtime) runtime_.Set(std::nullopt);
   SaveTally(26, 4, "10");
-  script_.Click(W::按钮4).ChooseListItem(R::TallyRecordList, 3, true);
+  script_.Click(W::按钮4).ChooseListItem(R::超级列表框1, 3, true);
   script_.Close(R::self);
   CloseQuietly();
   RunTallybench();
@@ -184,9 +184,9 @@ TEST_F(TallyTempFilesTest, LinksInPlaceOfTheFoldersAreNeverWrittenThrough) {
   ASSERT_EQ(symlink(trap.c_str(), (shared + "/rentdesk-clerk").c_str()), 0);
   ScopedVariable tmp("TMPDIR", shared), user("USER", "clerk");
   SaveTally(26, 4, "10");
-  script_.Click(W::按钮4).ChooseListItem(R::TallyRecordList, 3, true).Do([] {
+  script_.Click(W::按钮4).ChooseListItem(R::超级列表框1, 3, true).Do([] {
     EXPECT_EQ(Cell(26, 4), "10");
-    EXPECT_EQ(ui::GetText(W::TotalMetresLabel), "钢管总米数 60米");
+    EXPECT_EQ(ui::GetText(W::标签1), "钢管总米数 60米");
   });
   script_.Close(R::self);
   CloseQuietly();

@@ -39,7 +39,7 @@ class TallyTest : public ::testing::Test {
  protected:
   using W = TallyWindow;
   using R = TallyRecordsWindow;
-  static constexpr ui::GridRef G = TallyWindow::TallyGrid;
+  static constexpr ui::GridRef G = TallyWindow::高级表格1;
 
   void SetUp() override {
     char pattern[] = "/tmp/tally-test-XXXXXX";
@@ -86,7 +86,7 @@ class TallyTest : public ::testing::Test {
     if (!FileExists(RunPath("码单数据库.rdb"))) WriteTemplates();
     ASSERT_TRUE(OpenTable(RunPath("码单数据库.rdb"), "检查"));
     ASSERT_TRUE(AppendRecord({t.date, t.grid, int32_t{t.fasteners}, t.metres, t.single, t.unit}));
-    CloseTable("检查");
+    EXPECT_TRUE(CloseTable("检查"));
   }
 
   // Every tally the table holds, in order.
@@ -97,12 +97,12 @@ class TallyTest : public ::testing::Test {
       return out;
     }
     for (int i = 1; i <= GetRecordCount(); ++i) {
-      GoToRecord(i);
+      EXPECT_TRUE(GoToRecord(i));
       out.push_back({ToText(ReadField(1)), std::get<ByteSet>(ReadField(2)),
                      static_cast<int>(ToNumber(ReadField(3))), ToNumber(ReadField(4)),
                      std::get<bool>(ReadField(5)), ToText(ReadField(6))});
     }
-    CloseTable("检查");
+    EXPECT_TRUE(CloseTable("检查"));
     return out;
   }
 
@@ -116,9 +116,8 @@ class TallyTest : public ::testing::Test {
 
   // The five result labels, top to bottom.
   static std::vector<std::string> Labels() {
-    return {ui::GetText(W::TotalMetresLabel), ui::GetText(W::SixMetreLabel),
-            ui::GetText(W::OddLengthLabel), ui::GetText(W::TonnageLabel),
-            ui::GetText(W::HandlingFeeLabel)};
+    return {ui::GetText(W::标签1), ui::GetText(W::标签2), ui::GetText(W::标签3),
+            ui::GetText(W::标签4), ui::GetText(W::标签5)};
   }
 
   // The clerk closes the tally window; the closing check asks nothing.
